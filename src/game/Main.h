@@ -1,0 +1,16 @@
+// The application's entry object: it exists only to create the root object.
+#pragma once
+#include <memory>
+
+#include "core/GameModule.h"
+
+namespace ph {
+
+class Main {
+ public:
+  explicit Main(px::Runtime& runtime);
+  ~Main();
+  std::shared_ptr<GameModule> gameModule;
+};
+
+}  // namespace ph

@@ -1,0 +1,98 @@
+// The art library: symbols (clip timelines), the images they show and the sounds, loaded
+// from one JSON file that the art generator writes (format: art/README.md).
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BitmapData.h"
+#include "Clip.h"
+#include "TextField.h"
+
+namespace px {
+
+// Where a placement stands on one frame.
+struct PlacementKey {
+  int frame = 1;  // 1-based; holds until the next key
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  bool visible = true;
+  bool tween = false;  // ease linearly from this key to the next one, frame by frame
+};
+
+struct PlacementDef {
+  enum class Kind { Symbol, Bitmap, Text, Shape };
+  Kind kind = Kind::Symbol;
+  std::string name;        // instance name ("" for none)
+  int firstFrame = 1;      // present from this frame...
+  int lastFrame = 1;       // ...through this one
+  std::vector<PlacementKey> keys;  // at least one; sorted by frame
+  // Symbol
+  std::string symbol;
+  // Bitmap: an image of the library and an optional sub-rectangle of it.
+  std::string image;
+  std::optional<Rect> sourceRect;
+  bool smoothing = true;
+  // Text
+  std::string text;
+  bool html = false;
+  TextFormat format;
+  double boxWidth = 100, boxHeight = 20;
+  bool wordWrap = false;
+  // Shape
+  std::vector<std::pair<Rect, std::uint32_t>> fills;
+  // Input flags of the made object.
+  bool mouseEnabled = true;
+  bool mouseChildren = true;
+
+  // The key in force on a frame (tweens interpolated).
+  PlacementKey keyAt(int frame) const;
+};
+
+struct SymbolDef {
+  std::string name;
+  int totalFrames = 1;
+  std::map<std::string, int> labels;  // label -> frame
+  std::vector<int> stops;             // frames that halt playing
+  bool autoplay = true;
+  std::vector<PlacementDef> placements;  // bottom to top
+};
+
+class SymbolLibrary {
+ public:
+  SymbolLibrary() = default;
+  // Reads library.json from the assets folder. Returns false (and logs) when it cannot.
+  bool loadFile(const std::filesystem::path& jsonPath);
+  // Parses library JSON text; `assetsDir` is where image paths are resolved.
+  bool loadJson(const std::string& jsonText, const std::filesystem::path& assetsDir);
+  // Adds or replaces one symbol (tests build small libraries this way).
+  void addSymbol(SymbolDef def);
+  // Registers an image under a name, already decoded.
+  void addImage(const std::string& name, BitmapDataPtr data);
+
+  bool hasSymbol(const std::string& name) const;
+  std::shared_ptr<const SymbolDef> symbol(const std::string& name) const;
+  std::vector<std::string> symbolNames() const;
+  // A new clip of the symbol. An unknown name is logged and gives an empty clip (never
+  // nullptr), so a missing piece of art never stops the game.
+  ClipPtr create(const std::string& name);
+  // A library image, decoded on first use through the image decoder; nullptr when missing.
+  BitmapDataPtr image(const std::string& name);
+  // Sound name ("buttonclick.wav", music track names) -> file path relative to the assets.
+  std::optional<std::filesystem::path> soundPath(const std::string& name) const;
+  std::vector<std::string> soundNames() const;
+
+  // Makes the object of one placement (used by clips).
+  DisplayObjectPtr instantiate(const PlacementDef& p);
+
+ private:
+  std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+  std::map<std::string, std::filesystem::path> imagePaths_;
+  std::map<std::string, BitmapDataPtr> images_;
+  std::map<std::string, std::filesystem::path> sounds_;
+  std::filesystem::path assetsDir_;
+};
+
+}  // namespace px

@@ -1,0 +1,100 @@
+// Text fields: a box of text in one format, with the <b>bold</b> markup, measured for layout
+// and drawn as a bitmap that is rendered once per change of text or format.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BitmapData.h"
+
+namespace px {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextFormat {
+  std::string font = "sans";  // "sans" (the game's face); a backend may know more
+  double size = 12;           // pixels
+  std::uint32_t color = 0xFF000000;
+  bool bold = false;
+  TextAlign align = TextAlign::Left;
+  double leading = 0;  // extra pixels between lines
+  bool operator==(const TextFormat&) const = default;
+};
+
+// A run of text in one weight.
+struct TextRun {
+  std::string text;  // UTF-8
+  bool bold = false;
+};
+
+// Turns text into pixels. The SDL2 backend renders with real fonts; without one a built-in
+// stand-in measures and draws plain blocks, so layout and tests still work.
+class TextRasterizer {
+ public:
+  virtual ~TextRasterizer() = default;
+  struct Line {
+    std::vector<TextRun> runs;
+    double width = 0;
+  };
+  // Width in pixels of a run at this format (bold from the run).
+  virtual double measure(const TextRun& run, const TextFormat& fmt) = 0;
+  virtual double lineHeight(const TextFormat& fmt) = 0;
+  // Draws one line of runs into `into` with its left edge at x, top at y, in fmt's colour.
+  virtual void drawLine(const std::vector<TextRun>& runs, const TextFormat& fmt, BitmapData& into,
+                        double x, double y) = 0;
+};
+
+// The rasterizer text fields use; never null (the stand-in until a backend installs one).
+TextRasterizer& textRasterizer();
+void setTextRasterizer(TextRasterizer* r);  // nullptr restores the stand-in
+
+class TextField : public DisplayObject {
+ public:
+  TextField();
+
+  // Plain text; "\n" breaks lines.
+  void setText(const std::string& text);
+  const std::string& text() const { return plain_; }
+  // Text with <b>...</b> for bold runs (the only tag; "&lt;", "&gt;", "&amp;" decoded).
+  void setHtmlText(const std::string& html);
+  void setFormat(const TextFormat& f);
+  const TextFormat& format() const { return format_; }
+  void setSize(double s);
+  void setColor(std::uint32_t argb);
+
+  // The box. Text is laid out within boxWidth (word wrap when wordWrap), aligned in it,
+  // and clipped to the box when drawn.
+  double boxWidth = 100, boxHeight = 20;
+  bool wordWrap = false;
+  bool multiline = true;
+
+  // Size of the laid-out text (the longest line, all lines' height).
+  double textWidth() const;
+  double textHeight() const;
+  int numLines() const;
+
+  Rect contentBounds() const override { return {0, 0, boxWidth, boxHeight}; }
+  bool hitTestOwn(Point stagePoint) const override;
+  void drawOwn(Renderer& r, const Matrix& toTarget, double alpha) const override;
+
+  // The rendered text (rebuilt on demand after a change); exposed for caching tests.
+  const BitmapDataPtr& rendered() const;
+  std::uint64_t renderCount() const { return renderCount_; }
+
+ private:
+  void invalidate() { dirty_ = true; }
+  void layout() const;
+  std::string plain_;
+  std::vector<TextRun> runs_;
+  TextFormat format_;
+  mutable bool dirty_ = true;
+  mutable std::vector<TextRasterizer::Line> lines_;
+  mutable BitmapDataPtr bitmap_;
+  mutable double lastBoxW_ = -1, lastBoxH_ = -1;
+  mutable std::uint64_t renderCount_ = 0;
+};
+
+using TextFieldPtr = std::shared_ptr<TextField>;
+
+}  // namespace px
