@@ -335,7 +335,7 @@ void UserData::saveData() {
     px::RecordStore& store = gameObj.runtime.records();
     json record = store.load(slotRecordName(whichSlot));
     if (!record.is_object()) record = json::object();
-    for (auto& [key, value] : progressRecord().items()) record[key] = value;
+    record.update(progressRecord());
     record["medalProgress"] = gameObj.challengeManager
                                   ? gameObj.challengeManager->getMedalProgressArray()
                                   : medalProgress;
