@@ -1,10 +1,10 @@
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 
 namespace ph::datatest {
 namespace {
 
 class CheatCodeTest : public DataFixture {
- protected:
+ public:
   int unlockedCount() {
     int n = 0;
     for (int c = 1; c <= 65; ++c) n += user().customersUnlocked[static_cast<std::size_t>(c)] == 1;

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 
 namespace ph::datatest {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(CustomerRosterTest, EveryStoredOrderKeepsTheRosterRules) {
     EXPECT_LE(patties, 3) << c;
     EXPECT_GE(others, 2) << c;
     EXPECT_LE(others, 6) << c;
-    if (c <= 23) EXPECT_EQ(doneness, std::set<int>{4}) << c;
+    if (c <= 23) { EXPECT_EQ(doneness, std::set<int>{4}) << c; }
     if (doneness.size() > 1) mixed = c;
   }
   EXPECT_EQ(middleHeels, (std::vector<int>{5, 6, 17, 26, 34, 37, 53}));
@@ -80,7 +80,7 @@ TEST_F(CustomerRosterTest, OrdersWithEverythingUnlocked) {
       {60, "bun_heel onionring onion onionring patty6 onion onionring onion bun_top"},
       {65, "bun_heel awesome swiss patty4 swiss bacon mushrooms lettuce bun_top"},
   };
-  for (const auto& c : cases) EXPECT_EQ(orderText(customers().getCustomerOrder(c.customer)), c.order) << c.customer;
+  for (const auto& c : cases) { EXPECT_EQ(orderText(customers().getCustomerOrder(c.customer)), c.order) << c.customer; }
 }
 
 TEST_F(CustomerRosterTest, LockedToppingsAreDroppedAndLockedCheesesReplaced) {
@@ -118,7 +118,7 @@ TEST_F(CustomerRosterTest, NamesAndLookups) {
     int index;
   } lookups[] = {{"Big Osmer", 25}, {"BigOsmer", 25}, {"Pimlo", 1}, {"Grumbo Belvin", 65},
                  {"GrumboBelvin", 65}, {"Selwa", -1}, {"Dovran", -1}, {"big osmer", -1}, {"", -1}};
-  for (const auto& l : lookups) EXPECT_EQ(customers().getCustomerIndex(l.name), l.index) << l.name;
+  for (const auto& l : lookups) { EXPECT_EQ(customers().getCustomerIndex(l.name), l.index) << l.name; }
   EXPECT_EQ(customers().getCustomerName(65), "Grumbo Belvin");
   EXPECT_EQ(customers().getCustomerClipName(65), "GrumboBelvin");
   EXPECT_EQ(customers().getCustomerName(8), "Selwa");

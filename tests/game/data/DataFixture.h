@@ -31,7 +31,7 @@ inline std::filesystem::path freshFolder(const std::string& what) {
 }
 
 class DataFixture : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     folder = freshFolder("data");
     std::filesystem::create_directories(folder / "records");

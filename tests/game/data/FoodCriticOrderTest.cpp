@@ -1,7 +1,7 @@
 #include <cmath>
 #include <set>
 
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 
 namespace ph::datatest {
 namespace {
@@ -146,8 +146,9 @@ TEST_F(FoodCriticOrderTest, CheeseIsTheBestUnlockedOneForEveryDayBelow42592) {
     for (int day = 1; day <= 300; ++day) {
       user().currentDay = day;
       for (const OrderLayer& l : customers().getCustomerOrder(1)) {
-        if (l.identifier == "cheese" || l.identifier == "swiss" || l.identifier == "pepperjack")
+        if (l.identifier == "cheese" || l.identifier == "swiss" || l.identifier == "pepperjack") {
           ASSERT_EQ(l.identifier, c.cheese) << "day " << day;
+        }
       }
     }
   }

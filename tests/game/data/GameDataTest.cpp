@@ -1,4 +1,4 @@
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 #include "data/FoodData.h"
 
 namespace ph::datatest {
@@ -25,7 +25,7 @@ TEST_F(GameDataTest, ShopLookups) {
   ASSERT_EQ(data().shopItems.size(), 17u);
   EXPECT_EQ(data().getUpgradeFromBonusIndex(1)->tag, "doorbell");
   EXPECT_EQ(data().getUpgradeFromBonusIndex(17)->tag, "furni_bust");
-  for (int bad : {0, 18, -1, 1000}) EXPECT_EQ(data().getUpgradeFromBonusIndex(bad), nullptr) << bad;
+  for (int bad : {0, 18, -1, 1000}) { EXPECT_EQ(data().getUpgradeFromBonusIndex(bad), nullptr) << bad; }
   EXPECT_EQ(data().getUpgradeIndexFromTag("furni_window"), 16);
   EXPECT_EQ(data().getUpgradeIndexFromTag("doorbell"), 1);
   EXPECT_EQ(data().getUpgradeIndexFromTag("timer"), -1);
@@ -38,7 +38,7 @@ TEST_F(GameDataTest, ShopLookups) {
     waiting += u.waitingOffset;
     inLobby += u.inLobby;
     EXPECT_EQ(u.inLobby, u.tag.rfind("furni_", 0) == 0) << u.tag;
-    if (u.inLobby) EXPECT_EQ("furni_" + u.lobbyClipName, u.tag);
+    if (u.inLobby) { EXPECT_EQ("furni_" + u.lobbyClipName, u.tag); }
   }
   EXPECT_EQ(prices, 204000);
   EXPECT_DOUBLE_EQ(waiting, 39);

@@ -1,4 +1,4 @@
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 
 namespace ph::datatest {
 namespace {
@@ -35,8 +35,8 @@ TEST_F(ProgressionTest, RankLimits) {
     EXPECT_EQ(UserData::rankLimit(c.rank + 1), c.next) << c.rank;
   }
   // The closed forms on both sides of the plateau.
-  for (int r = 1; r <= 19; ++r) EXPECT_EQ(UserData::rankLimit(r), 150LL * (r * (r + 1) / 2 - 1)) << r;
-  for (int r = 19; r <= 200; ++r) EXPECT_EQ(UserData::rankLimit(r), 28350 + 3000LL * (r - 19)) << r;
+  for (int r = 1; r <= 19; ++r) { EXPECT_EQ(UserData::rankLimit(r), 150LL * (r * (r + 1) / 2 - 1)) << r; }
+  for (int r = 19; r <= 200; ++r) { EXPECT_EQ(UserData::rankLimit(r), 28350 + 3000LL * (r - 19)) << r; }
 }
 
 TEST_F(ProgressionTest, RankTitles) {
@@ -46,7 +46,7 @@ TEST_F(ProgressionTest, RankTitles) {
   } cases[] = {{0, "!"},          {1, "Newbie"},         {2, "Trainee"},
                {19, "Lettuce Lover"}, {35, "Jalapeño Hero"}, {54, "Burger Champion"},
                {55, "Better Than Grumbo!"}, {56, "Better Than Grumbo!"}, {500, "Better Than Grumbo!"}};
-  for (const auto& c : cases) EXPECT_EQ(user().getRankTitle(c.rank), c.title) << c.rank;
+  for (const auto& c : cases) { EXPECT_EQ(user().getRankTitle(c.rank), c.title) << c.rank; }
   user().myRank = 19;
   EXPECT_EQ(user().getRankTitle(), "Lettuce Lover");
 }
@@ -111,7 +111,7 @@ TEST_F(ProgressionTest, UnlockScheduleRankByRank) {
                 UserData::toppingIndexes[static_cast<std::size_t>(t)] == s.topping
                     ? 1 : toppingsBefore[static_cast<std::size_t>(t)]) << t;
     // Unlocked in play means still to be announced.
-    if (s.customer) EXPECT_EQ(user().customerFirstVisit[static_cast<std::size_t>(s.customer)], 0);
+    if (s.customer) { EXPECT_EQ(user().customerFirstVisit[static_cast<std::size_t>(s.customer)], 0); }
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(ProgressionTest, DayOneFillersAndTheirEnd) {
   for (int filler = 14; filler <= 18; ++filler) {
     endDay(0);
     EXPECT_EQ(user().customersUnlocked[static_cast<std::size_t>(filler)], 1) << filler;
-    if (filler < 18) EXPECT_EQ(user().customersUnlocked[static_cast<std::size_t>(filler + 1)], 0);
+    if (filler < 18) { EXPECT_EQ(user().customersUnlocked[static_cast<std::size_t>(filler + 1)], 0); }
   }
   const auto all = unlockedFrom(14);
   endDay(0);
@@ -256,7 +256,7 @@ TEST_F(ProgressionTest, MoneyText) {
     const char* text;
   } cases[] = {{10000, "$100.00"}, {123456, "$1,234.56"}, {5, "$0.05"}, {0, "$0.00"},
                {123456789, "$1,234,567.89"}, {110, "$1.10"}};
-  for (const auto& c : cases) EXPECT_EQ(UserData::moneyText(c.cents), c.text) << c.cents;
+  for (const auto& c : cases) { EXPECT_EQ(UserData::moneyText(c.cents), c.text) << c.cents; }
   user().totalTips = 123456;
   user().todayTips = 44;
   EXPECT_EQ(user().getTipsTotalText(), "$1,234.56");
@@ -317,7 +317,7 @@ TEST_F(ProgressionTest, PurchasesPayOnceAndSave) {
   // A second press on the same upgrade pays nothing.
   EXPECT_FALSE(user().purchaseBonus(bust));
   EXPECT_EQ(user().totalTips, 60000);
-  for (int bad : {0, 18, -1}) EXPECT_FALSE(user().purchaseBonus(bad)) << bad;
+  for (int bad : {0, 18, -1}) { EXPECT_FALSE(user().purchaseBonus(bad)) << bad; }
   EXPECT_EQ(user().totalTips, 60000);
   EXPECT_TRUE(user().hasBonus("furni_bust"));
   EXPECT_TRUE(user().hasBonus(bust));

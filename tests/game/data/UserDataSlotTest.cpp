@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include "api/utils/Tracer.h"
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 
 namespace ph::datatest {
 namespace {
@@ -164,7 +164,7 @@ TEST_F(UserDataSlotTest, OlderAndDamagedRecordsLoadWithDefaults) {
          for (const auto* list : {&u.customersUnlocked, &u.customerStars, &u.customerSeals,
                                   &u.customerVisits, &u.customerFirstVisit}) {
            ASSERT_EQ(list->size(), 66u);
-           for (int c = 60; c <= 65; ++c) EXPECT_EQ((*list)[static_cast<std::size_t>(c)], 0) << c;
+           for (int c = 60; c <= 65; ++c) { EXPECT_EQ((*list)[static_cast<std::size_t>(c)], 0) << c; }
          }
          EXPECT_EQ(u.customerStars[59], 2);
        }},
@@ -342,6 +342,7 @@ TEST_F(UserDataSlotTest, AFailedWriteIsLoggedAndPlayGoesOn) {
 
 TEST_F(UserDataSlotTest, AWriterKilledMidSaveLeavesTheOldOrTheNewRecordWhole) {
   user().createNewSlot(1, "Ann", "dovran");
+  int roundsWithASave = 0;
   for (int round = 0; round < 8; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -362,14 +363,16 @@ TEST_F(UserDataSlotTest, AWriterKilledMidSaveLeavesTheOldOrTheNewRecordWhole) {
     ASSERT_TRUE(r.contains("rank")) << "round " << round;
     // Either the record as created or one whole save of the writer, never a mix.
     const bool saved = r.contains("version");
+    roundsWithASave += saved;
     const int day = r["day"].get<int>();
     EXPECT_EQ(r["score"].get<int>(), saved ? day * 1000 : 0) << "round " << round;
     ASSERT_EQ(r["visits"].size(), 66u);
-    for (const auto& v : r["visits"]) EXPECT_EQ(v.get<int>(), saved ? day : 0) << "round " << round;
+    for (const auto& v : r["visits"]) { EXPECT_EQ(v.get<int>(), saved ? day : 0) << "round " << round; }
     EXPECT_EQ(r["playername"], "Ann");
     user().loadData(1);
     EXPECT_EQ(user().currentDay, day);
   }
+  EXPECT_GT(roundsWithASave, 0);  // the writer really was caught while saving
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <fstream>
 #include <map>
 
-#include "data/DataFixture.h"
+#include "game/data/DataFixture.h"
 #include "platform/SymbolLibrary.h"
+#include "platform/TextField.h"
 
 namespace ph::datatest {
 namespace {
@@ -52,7 +55,7 @@ TEST_F(ChallengeManagerTest, ANewSlotShowsTheToppingSetProgress) {
   EXPECT_EQ(badges().getBadgeTallyString(30), "(9/19)");
   EXPECT_EQ(badges().getBadgeTallyString(14), "(0/20)");
   // No progress text for badges without one, or once the target is reached.
-  for (int i : {0, 8, 18, 22}) EXPECT_EQ(badges().getBadgeTallyString(i), "") << i;
+  for (int i : {0, 8, 18, 22}) { EXPECT_EQ(badges().getBadgeTallyString(i), "") << i; }
   badges().badges[14].tally = 20;
   EXPECT_EQ(badges().getBadgeTallyString(14), "");
   badges().badges[14].tally = 25;
@@ -63,7 +66,7 @@ TEST_F(ChallengeManagerTest, ToppingSetsCountWhenAnnounced) {
   user().toppingsUnlocked.assign(20, 1);
   EXPECT_EQ(badges().getBadgeTallyString(30), "(9/19)");  // not yet announced
   badges().recordUnlockTopping();
-  for (int i : {28, 29, 30}) EXPECT_TRUE(user().hasBadge(i)) << i;
+  for (int i : {28, 29, 30}) { EXPECT_TRUE(user().hasBadge(i)) << i; }
   EXPECT_EQ(badges().badgeQueue, (std::vector<int>{28, 29, 30}));
   EXPECT_EQ(user().totalTips, 3000 + 4000 + 5000);
 }
@@ -106,17 +109,20 @@ TEST_F(ChallengeManagerTest, AnItemCountsOncePerOrder) {
 }
 
 TEST_F(ChallengeManagerTest, RankUpsCatchUpMissedRankBadges) {
-  badges().recordRank(10);
-  EXPECT_EQ(badges().badgeQueue, (std::vector<int>{0, 1}));
-  EXPECT_EQ(user().totalTips, 8000);
-  badges().recordRank(10);
-  EXPECT_EQ(user().totalTips, 8000);
-  // Through the day's end: a rank-up's badge reward is banked by the same save.
+  // Through the day's end: the rank-up's reward is banked by the same save.
   user().myRank = 4;
   user().totalScore = UserData::rankLimit(5);
   user().currentDay = 5;
-  user().saveScores();
-  EXPECT_EQ(record(1)["tips"], 8000);
+  EXPECT_EQ(user().saveScores(), 5);
+  EXPECT_EQ(record(1)["tips"], 3000);
+  EXPECT_EQ(record(1)["medalsEarned"][0], 1);
+  user().medalsEarned.clear();  // as if the award had been missed
+  user().totalTips = 0;
+  badges().recordRank(10);
+  EXPECT_EQ(badges().badgeQueue, (std::vector<int>{0, 0, 1}));
+  EXPECT_EQ(user().totalTips, 8000);
+  badges().recordRank(10);
+  EXPECT_EQ(user().totalTips, 8000);
   badges().recordRank(56);
   EXPECT_EQ(user().getTotalBadgesEarned(), 9);
 }
@@ -356,7 +362,7 @@ TEST_F(BadgeDropdownTest, PressesSendThePanelUp) {
   badges().recordRank(10);
   press();
   std::vector<double> ys = runPanel();
-  for (double y : ys) EXPECT_DOUBLE_EQ(y, -48);
+  for (double y : ys) { EXPECT_DOUBLE_EQ(y, -48); }
   EXPECT_LE(ys.size(), 3u);
   ASSERT_TRUE(badges().badgeDropdown);
   EXPECT_EQ(badges().badgeQueue, std::vector<int>{1});
