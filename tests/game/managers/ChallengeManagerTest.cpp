@@ -283,8 +283,8 @@ class BadgeDropdownTest : public ChallengeManagerTest {
   // Ticks until the shown panel is gone; the panel's y after each tick.
   std::vector<double> runPanel(int limit = 400) {
     std::vector<double> ys;
-    px::Clip* shown = badges().badgeDropdown.get();
-    while (badges().badgeDropdown.get() == shown && static_cast<int>(ys.size()) < limit) {
+    const px::ClipPtr shown = badges().badgeDropdown;  // held: the game lets it go when done
+    while (badges().badgeDropdown == shown && static_cast<int>(ys.size()) < limit) {
       runtime->tick();
       ys.push_back(shown->y);
     }
@@ -297,7 +297,8 @@ TEST_F(BadgeDropdownTest, PanelComesDownRestsAndRisesOnTime) {
   giveIcon(22);
   badges().recordPayDay();
   ASSERT_TRUE(badges().badgeDropdown);
-  px::Clip& panel = *badges().badgeDropdown;
+  const px::ClipPtr held = badges().badgeDropdown;
+  px::Clip& panel = *held;
   EXPECT_EQ(panel.parent(), gm->badgeOverlay.get());
   EXPECT_DOUBLE_EQ(panel.x, 240);
   EXPECT_DOUBLE_EQ(panel.y, -48);
