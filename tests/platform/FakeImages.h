@@ -1,6 +1,7 @@
 // A stand-in image format for tests: byte 0 is the width, byte 1 the height, byte 2 the
 // blue level of an opaque fill. Anything shorter is "not an image".
 #pragma once
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Loader.h"
