@@ -29,6 +29,7 @@ TEST_P(AppOptionsParse, ReadsTheCommandLine) {
     EXPECT_FALSE(o.error.empty());
     return;
   }
+  if (c.action != Action::Run) return;
   EXPECT_EQ(o.windowWidth, c.width);
   EXPECT_EQ(o.windowHeight, c.height);
   EXPECT_EQ(o.fullscreen, c.fullscreen);

@@ -73,6 +73,10 @@ class TinyServer {
       if (n <= 0) break;
       req.append(buf, std::size_t(n));
     }
+    if (req.rfind("GET ", 0) != 0) {  // the client went away before asking
+      ::close(c);
+      return;
+    }
     std::string path = req.substr(4, req.find(' ', 4) - 4);
     if (path == "/hello") {
       sendAll(c, "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nhello world");

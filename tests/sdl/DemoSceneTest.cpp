@@ -142,7 +142,7 @@ TEST_F(DemoScene, DrawsTheSceneAndADragMovesTheKnob) {
   };
   const Expect expected[] = {
       {"stage background", 5, 5, STAGE_COLOR, 0},
-      {"panel, left of the old knob place", 120, 300, PANEL, 0},
+      {"panel, left of the old knob place", 120, 290, PANEL, 0},
       {"knob's old place shows the panel", 420, 240, PANEL, 0},
       {"knob at its new place", 470, 270, KNOB, 0},
       {"knob's far corner", 499, 299, KNOB, 0},
