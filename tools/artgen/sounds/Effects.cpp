@@ -338,8 +338,10 @@ Samples boosting() {
   for (std::size_t i = 0; i < length; ++i) {
     const double t = secondsOf(i);
     const double pulse = 0.8 + 0.2 * sine(8 * t);
+    // A quarter cycle on, so the seam does not fall on the motor wave's steep edge.
+    const double motorPhase = 110.0 * t + 0.25;
     double motor = 0;
-    for (int k = 1; k <= 14; ++k) motor += sine(110.0 * k * t) / k * (k % 2 ? 1.0 : 0.6);
+    for (int k = 1; k <= 14; ++k) motor += sine(k * motorPhase) / k * (k % 2 ? 1.0 : 0.6);
     const double whine = sine(880 * t + 0.6 / (2 * std::numbers::pi) * std::sin(2 * std::numbers::pi * 4 * t));
     s[i] = pulse * (0.45 * motor + 0.12 * whine);
   }
