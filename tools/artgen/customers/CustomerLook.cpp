@@ -72,7 +72,7 @@ void randomLook(CustomerLook& look, TraitDice& dice) {
     }
     constexpr std::array<HatKind, 12> hats = {HatKind::None, HatKind::None,   HatKind::None,   HatKind::None,
                                               HatKind::None, HatKind::None,   HatKind::Cap,    HatKind::Beanie,
-                                              HatKind::Bowler, HatKind::Beret, HatKind::Headband, HatKind::Cowboy};
+                                              HatKind::Bowler, HatKind::Beret, HatKind::Headband, HatKind::Cap};
     look.hat = dice.pick(hats);
     look.hatColour = dice.pick(CLOTH);
     constexpr std::array<Clothes, 7> wear = {Clothes::TShirt, Clothes::Collared, Clothes::Suit, Clothes::Hoodie,
@@ -98,7 +98,7 @@ void randomLook(CustomerLook& look, TraitDice& dice) {
     look.height = 0.9 + 0.1 * dice.below(11) / 10.0;
     look.freckles = dice.chance(18);
     look.earrings = look.feminine && dice.chance(50);
-    look.bowTie = look.clothes == Clothes::Suit && dice.chance(35);
+    look.bowTie = (look.clothes == Clothes::Suit || look.clothes == Clothes::Collared) && dice.chance(30);
     look.scarf = look.clothes != Clothes::Dress && dice.chance(10);
     look.necklace = look.clothes == Clothes::Dress && dice.chance(50);
     look.browWeight = look.feminine ? 3.0 : 3.5 + dice.below(4);
@@ -404,6 +404,10 @@ CustomerLook CustomerLook::forArtName(const std::string& artName) {
     auto it = overrides().find(artName);
     if (it != overrides().end()) it->second(look);
     if (look.feminine) look.facialHair = FacialHair::None;
+    // Tall hair would stand through a hat.
+    bool tallHair = look.hair == HairStyle::Spiky || look.hair == HairStyle::Mohawk || look.hair == HairStyle::Bun;
+    if (look.hat != HatKind::None && look.hat != HatKind::Headband && tallHair)
+        look.hair = look.feminine ? HairStyle::Ponytail : HairStyle::Crop;
     return look;
 }
 

@@ -694,8 +694,8 @@ void CustomerPainter::drawMouth(cairo_t* cr, const FacePose& face, double turn, 
             break;
         case MouthPose::TalkWide:
         case MouthPose::TalkMid: {
-            double h = face.mouth == MouthPose::TalkWide ? ry * 0.19 : ry * 0.1;
-            double ww = face.mouth == MouthPose::TalkWide ? w * 0.62 : w * 0.7;
+            double h = face.mouth == MouthPose::TalkWide ? ry * 0.23 : ry * 0.13;
+            double ww = face.mouth == MouthPose::TalkWide ? w * 0.75 : w * 0.85;
             ellipse(cr, mx, my + h * 0.5, ww, h);
             cairo_path_t* path = cairo_copy_path(cr);
             openMouth(face.mouth == MouthPose::TalkWide);
@@ -796,9 +796,11 @@ void CustomerPainter::drawFacialHair(cairo_t* cr, double turn, double lw) const 
                 headPoint(PI * 0.02 + PI * 0.96 * i / 40, 1.06, x, y);
                 pts.push_back({x, y + ry * 0.04});
             }
+            // The beard frames the mouth from below, so the mouth stays on bare skin.
             polyline(cr, pts);
-            cairo_curve_to(cr, -rx * 0.8, ry * 0.25, -w * 1.2 + mx, ry * 0.3, mx, ry * 0.3);
-            cairo_curve_to(cr, w * 1.2 + mx, ry * 0.3, rx * 0.8, ry * 0.25, pts[0].x, pts[0].y);
+            cairo_curve_to(cr, -rx * 0.85, ry * 0.3, mx - w * 1.5, ry * 0.3, mx - w * 1.3, ry * 0.5);
+            cairo_curve_to(cr, mx - w * 1.1, ry * 0.82, mx + w * 1.1, ry * 0.82, mx + w * 1.3, ry * 0.5);
+            cairo_curve_to(cr, mx + w * 1.5, ry * 0.3, rx * 0.85, ry * 0.3, pts[0].x, pts[0].y);
             cairo_close_path(cr);
             fillInk(cr, hc, lw);
             moustache(1.1);
@@ -961,6 +963,20 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
         cairo_close_path(cr);
     };
 
+    auto bowTie = [&]() {
+        cairo_move_to(cr, cx, 162);
+        cairo_line_to(cr, cx - 16, 153);
+        cairo_line_to(cr, cx - 16, 171);
+        cairo_close_path(cr);
+        cairo_move_to(cr, cx, 162);
+        cairo_line_to(cr, cx + 16, 153);
+        cairo_line_to(cr, cx + 16, 171);
+        cairo_close_path(cr);
+        fillInk(cr, look.accent, lw);
+        ellipse(cr, cx, 162, 4.5, 4.5);
+        fillInk(cr, darker(look.accent, 0.2), lw);
+    };
+
     if (look.clothes == Clothes::Hoodie) {
         ellipse(cr, cx, 150, nw + 24, 15);
         fillInk(cr, darker(look.shirt, 0.15), lw);
@@ -1002,6 +1018,7 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
                 setRgb(cr, INK);
                 cairo_fill(cr);
             }
+            if (look.bowTie) bowTie();
             break;
         case Clothes::Suit: {
             cairo_move_to(cr, cx - nw - 4, 146);
@@ -1010,17 +1027,7 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
             cairo_close_path(cr);
             fillInk(cr, hex(0xf6f4ef), lw);
             if (look.bowTie) {
-                cairo_move_to(cr, cx, 162);
-                cairo_line_to(cr, cx - 16, 153);
-                cairo_line_to(cr, cx - 16, 171);
-                cairo_close_path(cr);
-                cairo_move_to(cr, cx, 162);
-                cairo_line_to(cr, cx + 16, 153);
-                cairo_line_to(cr, cx + 16, 171);
-                cairo_close_path(cr);
-                fillInk(cr, look.accent, lw);
-                ellipse(cr, cx, 162, 4.5, 4.5);
-                fillInk(cr, darker(look.accent, 0.2), lw);
+                bowTie();
             } else {
                 cairo_move_to(cr, cx - 6, 156);
                 cairo_line_to(cr, cx + 6, 156);
@@ -1199,7 +1206,7 @@ void CustomerPainter::drawBustArm(cairo_t* cr, ArmPose arms, int s, const Rgb& s
             hand = {cx - s * (sw - 26), 190.0 + s * 4};
             fist = true;
             break;
-        case ArmPose::Fists: elbow = {cx + s * (sw + 22), 204}; hand = {cx + s * (sw + 8), 150}; fist = true; break;
+        case ArmPose::Fists: elbow = {cx + s * (sw + 26), 192}; hand = {cx + s * (sw + 8), 132}; fist = true; break;
     }
     const Rgb sleeve = look.clothes == Clothes::Tank ? skin : look.shirt;
     limb(cr, {shoulder, elbow, hand}, width, skin, lw);
