@@ -928,12 +928,10 @@ void CustomerPainter::drawHead(cairo_t* cr, const FacePose& face, double turn, d
     double x = s * rx * (turn < 0 ? 0.86 : 0.97);
     oval(cr, x, ry * 0.06, rx * 0.17, ry * 0.21);
     fillInk(cr, skin, lw);
+    // The fold inside the ear, open towards the face.
+    const double from = s < 0 ? PI * 0.6 : -PI * 0.4;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + s * rx * 0.02, ry * 0.06, rx * 0.08, PI * 0.6, PI * 1.4);
-    if (s > 0) {
-      cairo_new_path(cr);
-      cairo_arc(cr, x + s * rx * 0.02, ry * 0.06, rx * 0.08, -PI * 0.4, PI * 0.4);
-    }
+    cairo_arc(cr, x + s * rx * 0.02, ry * 0.06, rx * 0.08, from, from + PI * 0.8);
     strokeInk(cr, lw * 0.6);
     if (look.earrings) {
       oval(cr, x + s * rx * 0.02, ry * 0.32, rx * 0.07, rx * 0.07);

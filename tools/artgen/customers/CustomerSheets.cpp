@@ -151,25 +151,12 @@ void questionMark(cairo_t* cr, double cx, double cy, double size) {
   cairo_fill(cr);
 }
 
-}  // namespace
+constexpr int LARGE_FRAMES = CustomerSheets::LARGE_FRAMES;
+constexpr int LARGE_PER_ROW = CustomerSheets::LARGE_PER_ROW;
+constexpr int SMALL_FRAMES = CustomerSheets::SMALL_FRAMES;
+constexpr int THUMB_SIZE = CustomerSheets::THUMB_SIZE;
 
-const std::vector<std::string>& CustomerSheets::artNames() {
-  static const std::vector<std::string> names = {
-      "Pimlo",         "Tilbo",    "Breem",   "Yelva",         "Pellima",      "Torvin",
-      "Rusko",         "Brinn",    "Orvik",   "Triss",         "Barlo",        "Pesha",
-      "Dugal",         "Gusmar",   "Haneto",  "Pirro",         "Quilla",       "Brisco",
-      "Ewart",         "Minue",    "Ketti",   "Hesper",        "Oskel",        "BigOsmer",
-      "Yorla",         "Dalbrook", "Pimsy",   "Orrin",         "Keela",        "Holm",
-      "Ebba",          "Bastin",   "Tovah",   "Ulrin",         "Nessa",        "MaffeoVescari",
-      "Mabsy",         "Quint",    "Nerys",   "Elvey",         "Quella",       "Bartel",
-      "Dorrit",        "Gilm",     "Amsel",   "TavioVescari",  "Ondine",       "Haskel",
-      "Snappet",       "Skiff",    "Zapkid",  "Lembo",         "CaptainVelka", "Nilo",
-      "Branka",        "Hobb",     "Suvi",    "OrlennVescari", "GruntleFan",   "Gertla",
-      "LittleFabrizo", "Odella",   "Zanzibo", "GrumboBelvin",  "Dovran",       "Selwa"};
-  return names;
-}
-
-cairo_surface_t* CustomerSheets::drawLarge(const std::string& artName) {
+cairo_surface_t* drawLarge(const std::string& artName) {
   const int rows = (LARGE_FRAMES + LARGE_PER_ROW - 1) / LARGE_PER_ROW;
   cairo_surface_t* surface = cairo_image_surface_create(
       CAIRO_FORMAT_ARGB32, CustomerPainter::BUST_W * LARGE_PER_ROW, CustomerPainter::BUST_H * rows);
@@ -189,7 +176,7 @@ cairo_surface_t* CustomerSheets::drawLarge(const std::string& artName) {
   return surface;
 }
 
-cairo_surface_t* CustomerSheets::drawSmall(const std::string& artName) {
+cairo_surface_t* drawSmall(const std::string& artName) {
   cairo_surface_t* surface = cairo_image_surface_create(
       CAIRO_FORMAT_ARGB32, CustomerPainter::FIGURE_W * SMALL_FRAMES, CustomerPainter::FIGURE_H);
   cairo_t* cr = cairo_create(surface);
@@ -207,16 +194,16 @@ cairo_surface_t* CustomerSheets::drawSmall(const std::string& artName) {
   return surface;
 }
 
-cairo_surface_t* CustomerSheets::drawThumb(const std::string& artName, bool met) {
+cairo_surface_t* drawThumb(const std::string& artName, bool met) {
   // Head and shoulders of the resting bust, drawn with heavier lines so that they survive
   // the shrinking.
-  constexpr double CROP_X = 35, CROP_Y = 6, CROP = 160;
+  constexpr double CROP_X = 31, CROP_Y = -2, CROP = 168;
   cairo_surface_t* bust = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, THUMB_SIZE, THUMB_SIZE);
   cairo_t* cr = cairo_create(bust);
   cairo_scale(cr, THUMB_SIZE / CROP, THUMB_SIZE / CROP);
   cairo_translate(cr, -CROP_X, -CROP_Y);
   CustomerPainter painter(CustomerLook::forArtName(artName));
-  painter.drawBust(cr, largeFrame(met ? 14 : 2), 7.0);
+  painter.drawBust(cr, largeFrame(met ? 14 : 2), 6.0);
   cairo_destroy(cr);
   cairo_surface_flush(bust);
   if (met) return bust;
@@ -232,6 +219,24 @@ cairo_surface_t* CustomerSheets::drawThumb(const std::string& artName, bool met)
   cairo_surface_destroy(bust);
   cairo_surface_flush(surface);
   return surface;
+}
+
+}  // namespace
+
+const std::vector<std::string>& CustomerSheets::artNames() {
+  static const std::vector<std::string> names = {
+      "Pimlo",         "Tilbo",    "Breem",   "Yelva",         "Pellima",      "Torvin",
+      "Rusko",         "Brinn",    "Orvik",   "Triss",         "Barlo",        "Pesha",
+      "Dugal",         "Gusmar",   "Haneto",  "Pirro",         "Quilla",       "Brisco",
+      "Ewart",         "Minue",    "Ketti",   "Hesper",        "Oskel",        "BigOsmer",
+      "Yorla",         "Dalbrook", "Pimsy",   "Orrin",         "Keela",        "Holm",
+      "Ebba",          "Bastin",   "Tovah",   "Ulrin",         "Nessa",        "MaffeoVescari",
+      "Mabsy",         "Quint",    "Nerys",   "Elvey",         "Quella",       "Bartel",
+      "Dorrit",        "Gilm",     "Amsel",   "TavioVescari",  "Ondine",       "Haskel",
+      "Snappet",       "Skiff",    "Zapkid",  "Lembo",         "CaptainVelka", "Nilo",
+      "Branka",        "Hobb",     "Suvi",    "OrlennVescari", "GruntleFan",   "Gertla",
+      "LittleFabrizo", "Odella",   "Zanzibo", "GrumboBelvin",  "Dovran",       "Selwa"};
+  return names;
 }
 
 bool CustomerSheets::writeAll(const std::string& artName, const std::filesystem::path& assetsDir) {

@@ -1,7 +1,5 @@
 // The sheet layout of the customers' art and the names it is drawn for.
 #pragma once
-#include <cairo.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,13 +17,8 @@ struct CustomerSheets {
   static const std::vector<std::string>& artNames();
 
   // Draws and writes the large and small sheets and both thumbnails of one customer;
-  // false (and a line on stderr) when a file could not be written.
+  // false, with a line on stderr, when a file could not be written.
   static bool writeAll(const std::string& artName, const std::filesystem::path& assetsDir);
-
-  // The pictures, for callers that want them without files. The caller destroys them.
-  static cairo_surface_t* drawLarge(const std::string& artName);
-  static cairo_surface_t* drawSmall(const std::string& artName);
-  static cairo_surface_t* drawThumb(const std::string& artName, bool met);
 };
 
 }  // namespace artgen
