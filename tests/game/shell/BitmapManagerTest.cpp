@@ -76,7 +76,9 @@ TEST_F(Registry, NewBitmapsShowTheSheetsFrames) {
     EXPECT_TRUE(bitmap->smoothing);
     EXPECT_EQ(bitmap->pixelSnapping, px::PixelSnapping::Auto);
     EXPECT_EQ(bitmap->bitmapData != nullptr, c.hasData) << c.frame;
-    if (c.hasData) EXPECT_EQ(bitmap->bitmapData, stars->getBitmapData(c.frame));
+    if (c.hasData) {
+      EXPECT_EQ(bitmap->bitmapData, stars->getBitmapData(c.frame));
+    }
   }
 }
 

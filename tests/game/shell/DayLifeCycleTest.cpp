@@ -65,7 +65,9 @@ TEST_P(LaterDay, OpensThePanelWithTheRecordGiven) {
   EXPECT_EQ(log, concat({DAY_CREATED, {"StartDayPanel.create"}}));
   EXPECT_EQ(game->training, c.day == 1);
   ASSERT_EQ(factory->lastYesterday.has_value(), c.withRecord);
-  if (c.withRecord) EXPECT_EQ(factory->lastYesterday->tips, "$12.34");
+  if (c.withRecord) {
+    EXPECT_EQ(factory->lastYesterday->tips, "$12.34");
+  }
   game->startGame();
   EXPECT_EQ(game->totalCookTime, c.cookTime);
 }

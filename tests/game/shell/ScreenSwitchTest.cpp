@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "events/GameControls.h"
 
 namespace ph::test {
 namespace {

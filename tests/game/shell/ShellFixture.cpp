@@ -54,16 +54,21 @@ void addShellSymbols(px::SymbolLibrary& library) {
   }
 }
 
-bool setCurrentDay(GameModule& game, int day) {
-  if constexpr (requires(UserData& u) { u.currentDay = day; }) {
-    if (!game.userData) return false;
-    game.userData->currentDay = day;
+namespace {
+template <class U>
+bool setDayOf(U* userData, int day) {
+  if constexpr (requires(U& u) { u.currentDay = day; }) {
+    if (!userData) return false;
+    userData->currentDay = day;
     return true;
   } else {
-    (void)game;
+    (void)userData;
     (void)day;
     return false;
   }
 }
+}  // namespace
+
+bool setCurrentDay(GameModule& game, int day) { return setDayOf(game.userData.get(), day); }
 
 }  // namespace ph::test

@@ -28,7 +28,9 @@ class Sound : public GameTest {
       h.advance(100);
       for (const char* t : TRACKS) {
         EXPECT_GE(sound().trackVolume(t), 0) << t;
-        if (auto ch = channelOf(t)) EXPECT_NEAR(h.sound.volume(ch), sound().trackVolume(t), 1e-12) << t;
+        if (auto ch = channelOf(t)) {
+          EXPECT_NEAR(h.sound.volume(ch), sound().trackVolume(t), 1e-12) << t;
+        }
       }
     }
   }
