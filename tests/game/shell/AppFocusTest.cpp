@@ -30,6 +30,7 @@ class AppFocusBase : public ::testing::Test {
     h.runtime->stage().addChild(game);
     game->initGame();
   }
+  void TearDown() override { h.finish(game); }
   HeadlessRuntime h;
   CallLog log;
   std::shared_ptr<GameModule> game;

@@ -85,11 +85,11 @@ TEST_F(Registry, NewBitmapsShowTheSheetsFrames) {
 // Each sheet that starts loading asks for the next message, which changes at most once in
 // 1200 ms: at 500 ms a sheet, every third start changes it.
 TEST(LoadingChain, TheMessageMovesOnWithTheSheetsAtMost) {
+  TraceCapture trace;
+  CallLog log;
   HeadlessRuntime h;
   addShellSymbols(h.runtime->library());
   h.runtime->stage().setSize(480, 320);
-  TraceCapture trace;
-  CallLog log;
   auto game = std::make_shared<GameModule>(*h.runtime);
   game->factory = std::make_unique<RecordingFactory>(log);
   game->random = [] { return 0.0; };
@@ -107,6 +107,7 @@ TEST(LoadingChain, TheMessageMovesOnWithTheSheetsAtMost) {
   // 117 starts over 116 x 500 ms: a change every 1500 ms, in table order from the first.
   ASSERT_GE(shown.size(), 30u);
   for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], static_cast<int>(i % 13));
+  h.finish(game);
 }
 
 }  // namespace

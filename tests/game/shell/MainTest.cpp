@@ -12,8 +12,8 @@ class EntryObject : public ::testing::TestWithParam<bool> {};
 
 TEST_P(EntryObject, StartsTheRootObjectWithMatchingInput) {
   const bool touch = GetParam();
-  HeadlessRuntime h;
   TraceCapture trace;
+  HeadlessRuntime h;
   addShellSymbols(h.runtime->library());
   h.runtime->stage().setSize(800, 480);
   h.runtime->stage().setTouchSupported(touch);

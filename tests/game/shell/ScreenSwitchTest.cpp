@@ -144,10 +144,10 @@ TEST_F(Screens, TheTitleClosesTheResultsAndTheMenuAndClearsThePause) {
 
 // The real factory: screens that are not in this build are logged and left out safely.
 TEST(GameFactoryDefault, ScreensNotInTheBuildAreSafeToAskFor) {
+  TraceCapture trace;
   HeadlessRuntime h;
   addShellSymbols(h.runtime->library());
   h.runtime->stage().setSize(480, 320);
-  TraceCapture trace;
   auto game = std::make_shared<GameModule>(*h.runtime);
   h.runtime->stage().addChild(game);
   game->initGame();
@@ -180,6 +180,7 @@ TEST(GameFactoryDefault, ScreensNotInTheBuildAreSafeToAskFor) {
   EXPECT_EQ(game->controls->gameplayTimer, 1);
   game->removeGame();
   EXPECT_FALSE(game->controls);
+  h.finish(game);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/GameModule.h"
 #include "core/OwnedObject.h"
 #include "platform/Loader.h"
+#include "platform/Log.h"
 #include "platform/RecordStore.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
@@ -72,6 +73,7 @@ class TraceCapture {
 class HeadlessRuntime {
  public:
   HeadlessRuntime() {
+    oldSink = px::setLogSink([this](px::LogLevel level, const std::string& text) { platformLog.push_back({level, text}); });
     static std::mt19937_64 names{std::random_device{}()};
     root = std::filesystem::temp_directory_path() / ("ph_shell_" + std::to_string(names()));
     assets = root / "assets";
@@ -88,9 +90,20 @@ class HeadlessRuntime {
     runtime = std::make_unique<px::Runtime>(services);
   }
   ~HeadlessRuntime() {
+    // A root object still on the stage goes while the runtime it uses is whole.
+    runtime->stage().removeChildren();
+    runtime->pump();
     runtime.reset();
+    px::setLogSink(oldSink);
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
+  }
+
+  // Ends a root object while everything it logs into is still alive.
+  void finish(std::shared_ptr<GameModule>& game) {
+    if (game) game->removeFromParent();
+    game.reset();
+    runtime->pump();
   }
 
   // Writes a test image of w x h at assets/<relative>.
@@ -124,6 +137,9 @@ class HeadlessRuntime {
   px::RecordingUrlOpener urls;
   std::unique_ptr<px::RecordStore> records;
   std::unique_ptr<px::Runtime> runtime;
+  // The runtime's own log lines (missing files and the like), kept off the test output.
+  std::vector<std::pair<px::LogLevel, std::string>> platformLog;
+  px::LogSink oldSink;
 };
 
 // One log of calls shared by every stand-in of a test, as "Name.operation".
@@ -220,6 +236,7 @@ class GameTest : public ::testing::Test {
     ASSERT_TRUE(game->screen(ScreenKind::Splash));
     log.clear();
   }
+  void TearDown() override { h.finish(game); }
   std::shared_ptr<RecordingObject> object(const std::string& name) const { return factory->find(name); }
   // The log from the first entry that starts with `from`.
   CallLog logFrom(const std::string& from) const {

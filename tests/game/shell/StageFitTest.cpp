@@ -19,6 +19,7 @@ class StageFit : public ::testing::Test {
     h.runtime->stage().setSize(w, hh);
     game->initGame();
   }
+  void TearDown() override { h.finish(game); }
   HeadlessRuntime h;
   CallLog log;
   std::shared_ptr<GameModule> game;

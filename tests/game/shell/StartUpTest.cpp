@@ -37,6 +37,7 @@ class StartUp : public ::testing::Test {
     return static_cast<int>(std::count_if(sheets.begin(), sheets.end(), [](auto& s) { return s->isLoadingBitmap; }));
   }
 
+  void TearDown() override { h.finish(game); }
   HeadlessRuntime h;
   TraceCapture trace;
   CallLog log;
