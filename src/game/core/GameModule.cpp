@@ -49,6 +49,15 @@ void initHelper(H& helper) {
   }
 }
 
+template <class H>
+void shutDownHelper(H& helper) {
+  if constexpr (requires(H& h) { h.destroy(); }) {
+    helper.destroy();
+  } else {
+    (void)helper;
+  }
+}
+
 std::string toUpper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -75,6 +84,8 @@ GameModule::~GameModule() {
   if (resizeListener_) stage.removeEventListener(resizeListener_);
   if (activateListener_) stage.removeEventListener(activateListener_);
   if (deactivateListener_) stage.removeEventListener(deactivateListener_);
+  if (apiHelper) shutDownHelper(*apiHelper);
+  CoordUtility::setGameModule(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
