@@ -3,8 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "api/utils/CoordUtility.h"
+#include "api/utils/Tracer.h"
 #include "core/GameModule.h"
-#include "platform/Log.h"
 #include "platform/SymbolLibrary.h"
 #include "platform/TextField.h"
 #include "utils/APIHelper.h"
@@ -57,7 +58,20 @@ void SplashScreen::setupScreen() {
   placeChildren();
 }
 
-void SplashScreen::placeChildren() {}
+void SplashScreen::placeChildren() {
+  struct Placement {
+    const char* child;
+    double at480, at568, at694;
+  };
+  static constexpr Placement TABLE[] = {
+      {"promo1", 130, 110, 110},       {"promo3", 278, 298, 298},
+      {"settings_btn", 69, -24, -51},  {"moregames_btn", 352, 447, 477},
+      {"copyright", 0, -44, -72},
+  };
+  for (const Placement& p : TABLE) {
+    if (auto c = part(p.child)) c->x = CoordUtility::getX(p.at480, p.at568, p.at694);
+  }
+}
 
 void SplashScreen::showSoundButtons(bool muted) {
   if (auto b = part("settings/inside/mute_btn")) b->visible = !muted;
@@ -94,9 +108,9 @@ void SplashScreen::checkForPromos() {
       slot->visible = true;
     }
     if (auto label = part("promolabel")) label->visible = true;
-    px::logInfo("Promos attached to the Splash Screen");
+    Tracer::info("Promos attached to the Splash Screen");
   } catch (const std::exception& ex) {
-    px::logError(std::string("Error attaching promos: ") + ex.what());
+    Tracer::error(std::string("Error attaching promos: ") + ex.what());
   }
   if (promoCheckId_) clip->removeEventListener(promoCheckId_);
   promoCheckId_ = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "api/utils/Tracer.h"
 #include "core/GameModule.h"
-#include "platform/Log.h"
 #include "platform/UrlOpener.h"
 #include "utils/AppPromoLoader.h"
 #include "utils/ExtensionAndroidHelper.h"
@@ -70,12 +70,12 @@ bool APIHelper::isAllowedLink(const std::string& link, const std::vector<std::st
 
 bool APIHelper::showAppStoreProduct(const std::string& link) {
   if (!isAllowedLink(link, settings.allowedLinkHosts)) {
-    px::logWarn("Link refused: " + link);
+    Tracer::error("Link refused: " + link);
     return false;
   }
   px::UrlOpener* opener = gameObj.runtime.urls();
   if (!opener) {
-    px::logWarn("No way to open links: " + link);
+    Tracer::error("No way to open links: " + link);
     return false;
   }
   return opener->open(link);
