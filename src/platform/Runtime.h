@@ -128,8 +128,12 @@ class Runtime {
   std::vector<std::function<void()>> posted_;
   std::vector<std::shared_ptr<void>> releases_;
   std::vector<class Timer*> timers_;
-  std::vector<std::weak_ptr<DisplayObject>> frameListeners_;
-  Runtime* previous_ = nullptr;
+  // First-registration order; the raw pointer identifies, the weak one keeps it safe.
+  struct FrameListener {
+    DisplayObject* obj;
+    std::weak_ptr<DisplayObject> ref;
+  };
+  std::vector<FrameListener> frameListeners_;
 };
 
 // Repeating or one-shot timer on the runtime's clock. TIMER every `delayMs`; after

@@ -1,0 +1,98 @@
+// artgen: draws the game's assets.
+//
+//   artgen ASSETS_DIR ART_DIR                  writes every picture, sound and library.json
+//   artgen --contact-sheet OUT.png ASSETS_DIR  lays every picture of ASSETS_DIR out for review
+//
+// The output depends on nothing but the sources: fixed seeds, no clock, no host names.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ContactSheet.h"
+#include "Generator.h"
+#include "Library.h"
+#include "Registry.h"
+#include "customers/Customers.h"
+#include "sounds/Sounds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* STAMP = ".artgen-stamp";
+
+int fail(const std::vector<std::string>& errors) {
+  for (const auto& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+  return 1;
+}
+
+// Runs one of the other folders' writers, turning an escaping exception into an error line.
+template <typename Fn>
+std::thread runPart(const char* what, Fn fn, const fs::path& dir, std::string& error) {
+  return std::thread([what, fn, dir, &error] {
+    try {
+      fn(dir);
+    } catch (const std::exception& e) {
+      error = std::string(what) + ": " + e.what();
+    } catch (...) {
+      error = std::string(what) + ": unknown failure";
+    }
+  });
+}
+
+int generate(const fs::path& assetsDir, const fs::path& artDir) {
+  std::error_code ec;
+  // Start from an empty folder so that a picture dropped from the sources does not linger;
+  // only a folder this program wrote before (or an empty one) is ever cleared.
+  if (fs::exists(assetsDir)) {
+    if (!fs::exists(assetsDir / STAMP) && !fs::is_empty(assetsDir, ec))
+      return fail({assetsDir.string() + " exists and was not written by artgen"});
+    fs::remove_all(assetsDir, ec);
+  }
+  fs::create_directories(assetsDir, ec);
+  if (ec) return fail({"cannot create " + assetsDir.string() + ": " + ec.message()});
+
+  std::vector<std::string> errors;
+  const auto& defs = artgen::images();
+  artgen::checkCatalogue(defs, errors);
+  if (!errors.empty()) return fail(errors);
+
+  std::string soundError, customerError;
+  std::thread sounds = runPart("sounds", artgen::writeSounds, assetsDir, soundError);
+  std::thread customers = runPart("customers", artgen::drawCustomers, assetsDir, customerError);
+  artgen::writeImages(assetsDir, defs, errors);
+  sounds.join();
+  customers.join();
+  if (!soundError.empty()) errors.push_back(soundError);
+  if (!customerError.empty()) errors.push_back(customerError);
+  if (!errors.empty()) return fail(errors);
+
+  const nlohmann::json lib = artgen::buildLibrary(artDir, assetsDir, defs, errors);
+  if (!errors.empty()) return fail(errors);
+  std::ofstream out(assetsDir / "library.json");
+  out << lib.dump(1) << "\n";
+  out.close();
+  if (!out) return fail({"cannot write library.json"});
+  std::ofstream(assetsDir / STAMP) << "artgen\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "--contact-sheet") {
+    std::string error;
+    if (!artgen::writeContactSheet(args[1], args[2], error)) return fail({error});
+    return 0;
+  }
+  if (args.size() == 2) return generate(args[0], args[1]);
+  std::fprintf(stderr,
+               "usage: artgen ASSETS_DIR ART_DIR\n"
+               "       artgen --contact-sheet OUT.png ASSETS_DIR\n");
+  return 2;
+}
