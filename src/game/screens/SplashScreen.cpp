@@ -6,6 +6,7 @@
 #include "api/utils/CoordUtility.h"
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
+#include "managers/SoundManager.h"
 #include "platform/SymbolLibrary.h"
 #include "platform/TextField.h"
 #include "utils/APIHelper.h"
@@ -30,7 +31,9 @@ void SplashScreen::listen(const px::DisplayObjectPtr& target, Handler handler) {
   hooks_.push_back({target, id});
 }
 
-void SplashScreen::playSound(const std::string& name) { (void)name; }
+void SplashScreen::playSound(const std::string& name) {
+  if (gameObj && gameObj->soundManager) gameObj->soundManager->playSound(name);
+}
 
 void SplashScreen::setupScreen() {
   clip = gameObj->runtime.library().create("splashScreenMC");
@@ -38,6 +41,7 @@ void SplashScreen::setupScreen() {
   if (gameObj->apiHelper) moreGamesURL = gameObj->apiHelper->settings.moreGamesURL;
 
   listen(part("play_btn"), &SplashScreen::clickPlay);
+  if (gameObj->soundManager) gameObj->soundManager->switchMusic("title");
   listen(part("settings_btn"), &SplashScreen::clickSettings);
   listen(part("moregames_btn"), &SplashScreen::clickMoreGames);
 
@@ -47,7 +51,7 @@ void SplashScreen::setupScreen() {
   for (int n = 1; n <= 4; ++n) listen(part("settings/inside/cheat" + std::to_string(n)), &SplashScreen::clickCheatButton);
   listen(part("settings/inside/mute_btn"), &SplashScreen::clickMute);
   listen(part("settings/inside/unmute_btn"), &SplashScreen::clickUnmute);
-  showSoundButtons(false);
+  showSoundButtons(gameObj->soundManager && gameObj->soundManager->isMute);
   if (auto version = std::dynamic_pointer_cast<px::TextField>(part("settings/inside/version_txt"))) {
     version->setText(gameObj->gameVersion);
   }
@@ -127,7 +131,14 @@ void SplashScreen::cleanupPromo() {
 
 // ---- Presses ----------------------------------------------------------------------------
 
-void SplashScreen::clickPlay(px::Event&) { playSound("buttonclick.wav"); }
+void SplashScreen::clickPlay(px::Event&) {
+  playSound("buttonclick.wav");
+  // The save-slot screen goes up first, then this screen ends (and with it this handler's
+  // owner; the memory waits for the end of the frame).
+  GameModule* game = gameObj;
+  game->showSlotSelectScreen();
+  game->removeSplashScreen();
+}
 
 void SplashScreen::clickSettings(px::Event&) {
   playSound("buttonclick.wav");
@@ -146,9 +157,13 @@ void SplashScreen::clickSettingsBack(px::Event&) {
   if (auto back = part("settings/inside/back_btn")) back->visible = false;
 }
 
-void SplashScreen::clickMute(px::Event&) { showSoundButtons(true); }
+void SplashScreen::clickMute(px::Event&) {
+  if (gameObj->soundManager) gameObj->soundManager->muteSound();
+  showSoundButtons(true);
+}
 
 void SplashScreen::clickUnmute(px::Event&) {
+  if (gameObj->soundManager) gameObj->soundManager->unmuteSound();
   playSound("buttonclick.wav");
   showSoundButtons(false);
 }

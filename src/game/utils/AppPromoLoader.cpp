@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/GameModule.h"
+#include "managers/SoundManager.h"
 #include "platform/BitmapData.h"
 #include "utils/APIHelper.h"
 
@@ -335,14 +336,13 @@ void AppPromoLoader::clickPromo(int slot, px::Event& e) {
   if (apiHelper.gameObj.isDeactivated) return;
   if (e.localY >= PRESS_LIMIT_Y) return;
   std::string target = s->link;
-  playClick();
+  // A failing click sound must not keep the link from opening.
+  try {
+    if (apiHelper.gameObj.soundManager) apiHelper.gameObj.soundManager->playSound("buttonclick.wav");
+  } catch (const std::exception& ex) {
+    promoLog(std::string("Promo click sound failed: ") + ex.what());
+  }
   apiHelper.showAppStoreProduct(target);
 }
-
-}  // namespace ph
-
-namespace ph {
-
-void AppPromoLoader::playClick() {}
 
 }  // namespace ph

@@ -102,7 +102,6 @@ class AppPromoLoader {
   void dropLoader(Slot& s);
   void setButtonContent(int slot, const px::DisplayObjectPtr& content, const std::string& newLink);
   void clickPromo(int slot, px::Event& e);
-  void playClick();
   px::Runtime& runtime();
 
   std::array<Slot, NUM_SLOTS> slots_;

@@ -1,10 +1,12 @@
 #include "utils/PromoTestKit.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "api/utils/CoordUtility.h"
+#include "managers/SoundManager.h"
 #include "platform/SymbolLibrary.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
@@ -176,7 +178,14 @@ void addTitleArt(px::SymbolLibrary& library) {
                          shape("cheat3", 100, 240, 30, 30, 0x00000000), shape("cheat4", 350, 100, 30, 30, 0x00000000),
                          shape("mute_btn", 200, 120, 40, 40), shape("unmute_btn", 250, 120, 40, 40),
                          text("version_txt", 180, 250)}));
-  px::SymbolDef settings = def("t_settings", {symbol("inside", "t_settingsInside", 0, 0)}, 7);
+  // The panel's content waits out of sight except while shown.
+  px::PlacementDef inside = symbol("inside", "t_settingsInside", 0, -400);
+  inside.keys.resize(3);
+  inside.keys[1].frame = 2;
+  inside.keys[2].frame = 5;
+  inside.keys[2].y = -400;
+  px::SymbolDef settings = def("t_settings", {inside}, 7);
+  settings.autoplay = false;
   settings.labels = {{"closed", 1}, {"show", 2}, {"open", 4}, {"hide", 5}};
   settings.stops = {1, 4, 7};
   library.addSymbol(settings);
@@ -222,6 +231,7 @@ World::World(px::Fetcher* fetcher, px::ImageDecoder* decoder) {
     game->gameStage = px::make<px::Container>();
     game->addChild(game->gameStage);
   }
+  if (!game->soundManager) game->soundManager = std::make_unique<ph::SoundManager>(*game);
   if (!game->apiHelper) {
     game->apiHelper = std::make_unique<ph::APIHelper>(*game);
     game->apiHelper->initAPI();
@@ -249,6 +259,13 @@ void World::frame() {
 void World::advance(double ms) {
   clock.advance(ms);
   frame();
+}
+
+void World::pressObject(const px::DisplayObjectPtr& obj) {
+  ASSERT_NE(obj, nullptr);
+  px::Rect b = obj->getBounds(&runtime->stage());
+  runtime->stage().pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+  runtime->stage().pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
 }
 
 void World::press(double x, double y) {

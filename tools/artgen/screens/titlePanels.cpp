@@ -153,7 +153,7 @@ void drawPromoLabel(cairo_t* cr, int width, int height) {
 
 // ---- Fallback promotion icons (144 x 144; the lower quarter ignores presses) ----
 
-void iconBase(cairo_t* cr, int size, Rgb top, Rgb bottom, const std::string& name) {
+void iconBase(cairo_t* cr, int size, Rgb top, Rgb bottom) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, size);
   cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
@@ -164,13 +164,19 @@ void iconBase(cairo_t* cr, int size, Rgb top, Rgb bottom, const std::string& nam
   setColour(cr, pal::INK);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
+}
+
+// The game's name on a pill near the bottom, drawn over the picture.
+void iconName(cairo_t* cr, int size, const std::string& name) {
   roundedRect(cr, 14, size - 40, size - 28, 28, 14);
   fillOutline(cr, pal::PAPER, 3);
-  text(cr, name, size / 2.0, size - 20, 17, pal::INK, Align::Center);
+  double fontSize = 17;
+  while (fontSize > 10 && textWidth(cr, name, fontSize) > size - 44) fontSize -= 0.5;
+  text(cr, name, size / 2.0, size - 20, fontSize, pal::INK, Align::Center);
 }
 
 void drawSprinkleby(cairo_t* cr, int size, int) {
-  iconBase(cr, size, hex(0x7fd3cf), pal::DINER_TEAL, "Sprinkleby");
+  iconBase(cr, size, hex(0x7fd3cf), pal::DINER_TEAL);
   const double c = size / 2.0, cy = 56;
   ellipse(cr, c, cy, 44, 38);
   fillOutline(cr, pal::BUN, 3.5);
@@ -198,10 +204,11 @@ void drawSprinkleby(cairo_t* cr, int size, int) {
     cairo_stroke(cr);
   }
   highlight(cr, c, cy, 40, 34, 0.6);
+  iconName(cr, size, "Sprinkleby");
 }
 
 void drawFrostbarn(cairo_t* cr, int size, int) {
-  iconBase(cr, size, ICE, hex(0x7cc3e0), "Frostbarn");
+  iconBase(cr, size, ICE, hex(0x7cc3e0));
   const double c = size / 2.0;
   // Snowy hills, the barn, and a frosted roof.
   ellipse(cr, c - 30, 100, 50, 18);
@@ -239,10 +246,11 @@ void drawFrostbarn(cairo_t* cr, int size, int) {
   fillOutline(cr, pal::BUN, 2);
   ellipse(cr, c, 14, 7, 6);
   fillOutline(cr, PINK, 2);
+  iconName(cr, size, "Frostbarn");
 }
 
 void drawDoughmont(cairo_t* cr, int size, int) {
-  iconBase(cr, size, hex(0xffd9a8), hex(0xf0a868), "Doughmont");
+  iconBase(cr, size, hex(0xffd9a8), hex(0xf0a868));
   const double c = size / 2.0;
   cairo_move_to(cr, 10, 100);
   cairo_line_to(cr, 44, 36);
@@ -272,6 +280,7 @@ void drawDoughmont(cairo_t* cr, int size, int) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   highlight(cr, c, 86, 40, 22, 0.6);
+  iconName(cr, size, "Doughmont");
 }
 
 }  // namespace
