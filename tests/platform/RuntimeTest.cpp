@@ -124,7 +124,23 @@ TEST_F(RuntimeTest, EnterFrameGoesInFirstRegistrationOrderToLiveObjects) {
   order.clear();
   rt.tick();
   EXPECT_EQ(order, "120n");
+  // A handler ending several objects that already had their turn misses none after it.
+  std::string heard;
+  std::vector<std::shared_ptr<Container>> more;
+  for (int i = 0; i < 5; ++i) {
+    more.push_back(make<Container>());
+    more.back()->addEventListener(EventType::ENTER_FRAME, [&, i](Event&) {
+      heard += char('a' + i);
+      if (i == 2) {
+        more[0].reset();
+        more[1].reset();
+      }
+    });
+  }
+  rt.tick();
+  EXPECT_EQ(heard, "abcde");
   // Dropped objects just stop hearing.
+  more.clear();
   objs.clear();
   order.clear();
   rt.tick();
