@@ -174,7 +174,9 @@ bool Runtime::step() {
   pump();
   if (frameRate_ <= 0) return false;
   double now = nowMs();
-  if (now < nextTickMs_) return false;
+  // A clock stepped by whole frames may land a hair short of the frame in floating point.
+  const double SLACK_MS = 0.01;
+  if (now + SLACK_MS < nextTickMs_) return false;
   tick();
   nextTickMs_ += 1000.0 / frameRate_;
   // After a stall, one frame and then the normal rhythm, not a burst of frames.

@@ -176,6 +176,26 @@ TEST_F(RuntimeTest, FrameRateDecidesTicksByTheClock) {
   EXPECT_EQ(Runtime(Services{&clock, nullptr, nullptr, nullptr, nullptr, nullptr, {}}).frameRate(), 30);
 }
 
+// Loops of different cadences over ten seconds at 30 frames a second.
+TEST_F(RuntimeTest, LoopCadenceGivesTheFrameRate) {
+  struct Case {
+    double stepMs;
+    int steps;
+    std::uint64_t ticks;
+  };
+  const Case cases[] = {{1000.0 / 30.0, 300, 300}, {1000.0 / 60.0, 600, 300}, {1000.0 / 144.0, 1440, 300},
+                        {50, 200, 200}};
+  for (const auto& c : cases) {
+    FakeClock clk;
+    Runtime r(Services{&clk, nullptr, nullptr, nullptr, nullptr, nullptr, {}});
+    for (int i = 0; i < c.steps; ++i) {
+      clk.advance(c.stepMs);
+      r.step();
+    }
+    EXPECT_NEAR(double(r.tickCount()), double(c.ticks), 1) << c.stepMs;
+  }
+}
+
 TEST_F(RuntimeTest, SpeedingUpDoesNotWaitOutTheSlowFrame) {
   rt.setFrameRate(1);
   EXPECT_TRUE(rt.step());  // t = 0
