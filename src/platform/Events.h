@@ -46,6 +46,8 @@ inline constexpr int SPACE = 32;
 }  // namespace Key
 
 struct Event {
+  Event() = default;
+  explicit Event(std::string eventType) : type(std::move(eventType)) {}
   std::string type;
   DisplayObject* target = nullptr;         // where a pointer event started (non-owning)
   DisplayObject* currentTarget = nullptr;  // whose listener runs now (non-owning)

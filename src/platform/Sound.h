@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace px {
 
 class SoundSystem;
+class Clock;
 
 struct SoundChannel {
   std::uint64_t id = 0;  // 0: no channel
@@ -40,11 +43,11 @@ class SoundSystem {
 };
 
 // No audio device: channels keep their state (volume, pan, loops) as though they played;
-// a sound of known length ends when its time has run out on the runtime's clock, one of
-// unknown length plays until stopped.
+// a sound of known length ends when its time has run out on the clock (the one given, else
+// the current runtime's), one of unknown length plays until stopped.
 class NullSoundSystem : public SoundSystem {
  public:
-  NullSoundSystem();
+  explicit NullSoundSystem(const Clock* clock = nullptr);
   SoundChannel play(const std::string& name, double startMs = 0, int loops = 0, double volume = 1,
                     double pan = 0) override;
   void stop(SoundChannel ch) override;
@@ -71,6 +74,10 @@ class NullSoundSystem : public SoundSystem {
     double volume = 1, pan = 0;
     double endsAtMs = -1;  // -1: until stopped
   };
+  double now() const;
+  const Chan* liveChannel(SoundChannel ch) const;
+  const Clock* clock_ = nullptr;
+  std::set<std::string> warned_;
   std::map<std::uint64_t, Chan> live_;
   std::map<std::string, double> lengths_;
   std::uint64_t next_ = 1;
