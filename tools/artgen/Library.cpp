@@ -83,6 +83,11 @@ void checkSymbols(const json& lib, const fs::path& assetsDir, std::vector<std::s
   }
 }
 
+bool isAudioFile(const fs::path& p) {
+  const std::string ext = p.extension().string();
+  return ext == ".wav" || ext == ".ogg" || ext == ".mp3" || ext == ".flac";
+}
+
 }  // namespace
 
 std::string soundName(const fs::path& file) {
@@ -121,12 +126,19 @@ json buildLibrary(const fs::path& artDir, const fs::path& assetsDir,
     if (!d.name.empty()) registered["images"][d.name] = d.file;
   mergeSource(lib, origin, registered, "the drawing code", errors);
 
-  // Sounds not named by a source are listed by their file.
+  // The sound writer's own table, when it leaves one, names its files; any other audio
+  // file is listed by itself.
   const fs::path soundDir = assetsDir / "sounds";
+  const fs::path soundTable = soundDir / "sounds.json";
+  if (fs::is_regular_file(soundTable)) {
+    json table;
+    if (readJson(soundTable, table, errors))
+      mergeSource(lib, origin, json{{"sounds", table}}, "sounds/sounds.json", errors);
+  }
   if (fs::is_directory(soundDir)) {
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(soundDir))
-      if (e.is_regular_file()) files.push_back(e.path());
+      if (e.is_regular_file() && isAudioFile(e.path())) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
       const std::string rel = fs::relative(f, assetsDir).generic_string();
