@@ -84,8 +84,9 @@ void bunTop(cairo_t* cr, int w, int) {
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   highlight(cr, w / 2.0, 30, 36, 22, 0.75);
-  const double seeds[][2] = {{26, 14}, {40, 10}, {55, 11}, {68, 16}, {33, 23},
-                             {48, 20}, {62, 25}, {20, 27}, {76, 28}};
+  // Seeds on the dome, clear of its outline (the top of the dome is near y 13).
+  const double seeds[][2] = {{28, 21}, {41, 17}, {55, 18}, {67, 22}, {34, 29},
+                             {48, 26}, {62, 30}, {20, 32}, {75, 33}};
   for (const auto& s : seeds) {
     ellipse(cr, s[0] * w / 91.0, s[1], 3.2, 1.8);
     fillOutline(cr, SESAME, 0.9);
@@ -237,8 +238,9 @@ void cheeseSlice(cairo_t* cr, Rgb colour, int kind, int o, bool flat, bool inBin
     fillOutline(cr, darker(colour, 0.18), 1.2);
   } else {
     // Draped over the stack: the side it overhangs droops further.
-    const double top = 47, left = cx - 44, right = cx + 44;
-    const double dropL = 12 + std::max(0, -o) * 2.2, dropR = 12 + std::max(0, o) * 2.2;
+    // Wider than the stack, so that the corners show past the next layer.
+    const double top = 47, left = cx - 48, right = cx + 48;
+    const double dropL = 17 + std::max(0, -o) * 2.2, dropR = 17 + std::max(0, o) * 2.2;
     cairo_move_to(cr, left + 4, top);
     cairo_line_to(cr, right - 4, top);
     cairo_curve_to(cr, right + 1, top + 1, right + 1, top + dropR * 0.6, right - 2, top + dropR);
@@ -313,9 +315,10 @@ void bacon(cairo_t* cr, int frame, int o) {
     baconStrip(cr, 12, 92, 52, 8, 3, 1.9);
     return;
   }
-  const double shift = o * 1.2;
-  baconStrip(cr, 7 + shift, 93 + shift, 46, 7.5, 2.2, 0.2);
-  baconStrip(cr, 9 - shift, 91 - shift, 53, 7.5, 2.2, 1.7);
+  // Longer than the stack is wide: the ends stick out past the next layer.
+  const double shift = o * 1.0;
+  baconStrip(cr, 2 + shift, 96 + shift, 46, 7.5, 2.2, 0.2);
+  baconStrip(cr, 5 - shift, 99 - shift, 53, 7.5, 2.2, 1.7);
   // Sizzle.
   setColour(cr, WHITE, 0.7);
   cairo_set_line_width(cr, 1.2);

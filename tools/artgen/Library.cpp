@@ -67,11 +67,14 @@ void checkSymbols(const json& lib, const fs::path& assetsDir, std::vector<std::s
   }
   for (const auto& [name, sym] : lib["symbols"].items()) {
     const int frames = sym.value("frames", 1);
-    for (const auto& [label, frame] : sym.value("labels", json::object()).items()) {
+    // Named copies: iterating items() of a temporary would outlive it.
+    const json labels = sym.value("labels", json::object());
+    const json children = sym.value("children", json::array());
+    for (const auto& [label, frame] : labels.items()) {
       if (!frame.is_number_integer() || frame.get<int>() < 1 || frame.get<int>() > frames)
         errors.push_back("symbol \"" + name + "\": label \"" + label + "\" is off its frames");
     }
-    for (const auto& child : sym.value("children", json::array())) {
+    for (const auto& child : children) {
       const std::string kind = child.value("kind", "symbol");
       if (kind == "symbol" && !lib["symbols"].contains(child.value("symbol", "")))
         errors.push_back("symbol \"" + name + "\": child names unknown symbol \"" +
