@@ -528,7 +528,7 @@ Samples render(const Style& st) {
 
   // Loops match in loudness, so a cross-fade neither dips nor swells; the ceiling wins.
   const double rms = rmsOf(mix);
-  if (rms > 0) scale(mix, dbAmp(-17.0) / rms);
+  if (rms > 0) scale(mix, dbAmp(-20.0) / rms);
   if (peakOf(mix) > dbAmp(-1.5)) scaleToPeak(mix, -1.5);
   return mix;
 }
