@@ -48,29 +48,34 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual Rect contentBounds() const { return {}; }
   // Bounds in targetSpace (nullptr: the parent's space).
   Rect getBounds(const DisplayObject* targetSpace = nullptr) const;
-  // Size in the parent's space, as scaled. Setting changes scaleX / scaleY.
+  // Size in the parent's space, as scaled. Setting changes scaleX / scaleY (exact for an
+  // unrotated object; nothing happens while the content is empty).
   double width() const;
   double height() const;
   void setWidth(double w);
   void setHeight(double h);
 
   // A display object used as a mask: only what lies inside the mask's bounds on the stage
-  // is drawn (a rectangle or a bitmap mask clips to its bounding box). The mask itself is
-  // not drawn. nullptr for none.
+  // is drawn or pressed (a rectangle or a bitmap mask clips to its bounding box). The mask
+  // itself is neither drawn nor pressed when it is a child or a sibling of the object it
+  // masks. nullptr for none.
   std::shared_ptr<DisplayObject> mask;
 
   // Whether a point in stage coordinates touches this object's own content (not children).
   virtual bool hitTestOwn(Point stagePoint) const;
-  // Whether a point in stage coordinates touches the object or any visible descendant.
+  // Whether a point in stage coordinates touches the visible object's own content or any
+  // visible descendant (inside their masks).
   bool hitTestPoint(double stageX, double stageY) const;
 
   // Takes this object out of its parent, if it has one.
   void removeFromParent();
 
-  // Draws this object and its subtree. `draw` is const over the tree: state changes belong
-  // in the tick, never here.
+  // Draws this object and its subtree (own content under the children). `draw` is const
+  // over the tree: state changes belong in the tick, never here.
   virtual void render(Renderer& r, const Matrix& parentToTarget, double parentAlpha) const;
   virtual void drawOwn(Renderer& r, const Matrix& toTarget, double alpha) const;
+  // Whether the stage point lies inside this object's mask (true without one).
+  bool insideMask(Point stagePoint) const;
 
   // Per-class identity for queries; containers answer true.
   virtual bool isContainer() const { return false; }
@@ -80,6 +85,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  protected:
   void listenersChanged(const std::string& type, bool hasAny) override;
+  virtual void renderChildren(Renderer&, const Matrix&, double) const {}
 
  private:
   friend class Container;
@@ -97,7 +103,9 @@ class Container : public DisplayObject {
   bool mouseChildren = true;
 
   // Adding a child that has a parent moves it (the old parent loses it). A child added
-  // goes on top. Returns the child.
+  // goes on top. Returns the child; nullptr (logged) for a null child or one that would
+  // contain its own parent. ADDED_TO_STAGE / REMOVED_FROM_STAGE go to every object of the
+  // subtree that joins or leaves the stage's tree.
   DisplayObjectPtr addChild(DisplayObjectPtr child);
   DisplayObjectPtr addChildAt(DisplayObjectPtr child, int index);  // index clamped to 0..n
   // Returns the child removed, or nullptr when it was not a child.
@@ -124,10 +132,20 @@ class Container : public DisplayObject {
   void render(Renderer& r, const Matrix& parentToTarget, double parentAlpha) const override;
   bool isContainer() const override { return true; }
 
+ protected:
+  void renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const override;
+
+ public:
+
   // The topmost object that takes a press at this stage point, following mouseEnabled,
   // mouseChildren and visibility: the deepest enabled container above the hit content.
-  // nullptr when nothing here takes it.
+  // Content (own or of a leaf) whose object has mouseEnabled false lets the press through
+  // to what lies below; a container with mouseChildren false takes the press for its whole
+  // subtree when it is enabled and lets it through when it is not. nullptr when nothing
+  // here takes it (or the hit content has no enabled container above it).
   DisplayObject* pressTargetAt(Point stagePoint);
+  // Whether `child` serves as the mask of this container or of one of its children.
+  bool isMaskChild(const DisplayObject* child) const;
 
  protected:
   // Hooks for subclasses (the timeline keeps track of its own placements).

@@ -5,6 +5,9 @@
 
 namespace px {
 
+// The one rounding rule of the runtime: halves go up (-0.5 rounds to 0).
+inline double roundHalfUp(double v) { return std::floor(v + 0.5); }
+
 struct Point {
   double x = 0;
   double y = 0;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,10 @@ class Fetcher {
 };
 
 // Loads one image at a time; a new load() first cancels the previous one. Dispatches
-// COMPLETE (content() ready) or IO_ERROR (Event::text says why).
+// COMPLETE (content() ready) or IO_ERROR (Event::text says why). A file path may not leave
+// the assets folder (no "..", no absolute path). Network bodies over maxBytes, and images
+// over maxPixels (by their header when the decoder can tell, else once decoded), fail.
+// Needs a live runtime; destroying the loader cancels it.
 class Loader : public EventDispatcher {
  public:
   Loader();

@@ -20,7 +20,8 @@ class Renderer {
   virtual void popClip() = 0;
 };
 
-// Draws into a BitmapData with source-over blending. Affine transforms of any kind.
+// Draws into a BitmapData with source-over blending. Affine transforms of any kind. A target
+// pixel is covered when its centre maps inside the source rectangle.
 class SoftwareRenderer : public Renderer {
  public:
   explicit SoftwareRenderer(BitmapData& target);
@@ -29,6 +30,8 @@ class SoftwareRenderer : public Renderer {
   void fillRect(const Rect& r, const Matrix& m, std::uint32_t argb, double alpha) override;
   void pushClip(const Rect& targetRect) override;
   void popClip() override;
+  // Samples every bitmap bilinearly whatever the caller asks (BitmapData::draw's smoothing).
+  bool forceSmoothing = false;
 
  private:
   BitmapData& target_;

@@ -88,8 +88,10 @@ class Runtime {
   const std::filesystem::path& assetsDir() const { return services_.assetsDir; }
   double nowMs() const { return services_.clock->nowMs(); }
 
-  // Frames per second: 30 by default; 1 and 0 are used by the game (0: no ticks).
-  void setFrameRate(double fps) { frameRate_ = fps; }
+  // Frames per second: 30 by default; 1 and 0 are used by the game (0: no ticks; below 0
+  // counts as 0). A change takes effect from the next step: speeding up never waits out
+  // the old, longer frame.
+  void setFrameRate(double fps);
   double frameRate() const { return frameRate_; }
   std::uint64_t tickCount() const { return ticks_; }
 
@@ -101,7 +103,8 @@ class Runtime {
 
   // One frame as documented above.
   void tick();
-  // A turn of the loop without a frame: posted tasks, due timers and releases.
+  // A turn of the loop without a frame: posted tasks, due timers, the fetcher's and the
+  // sound system's own work, and releases.
   void pump();
   // Called by the backend's loop: pump(), then a tick() when one is due by the clock and
   // the frame rate. Returns true when a tick ran.
@@ -113,13 +116,20 @@ class Runtime {
   void unregisterTimer(class Timer* t);
   void registerFrameListener(DisplayObject* obj);
   void unregisterFrameListener(DisplayObject* obj);
+  // Called as a display object or a timer ends: every live runtime forgets it.
+  static void objectDestroyed(DisplayObject* obj);
+  static void timerDestroyed(class Timer* t);
 
  private:
   void runPosted();
   void runTimers();
   void advanceClips(DisplayObject& obj);
   void broadcastEnterFrame();
+  void freeReleased();
   Services services_;
+  std::unique_ptr<Clock> ownClock_;
+  std::unique_ptr<SoundSystem> ownSound_;
+  std::unique_ptr<RecordStore> ownRecords_;
   std::shared_ptr<Stage> stage_;
   SymbolLibrary library_;
   double frameRate_ = 30;
@@ -132,12 +142,16 @@ class Runtime {
   struct FrameListener {
     DisplayObject* obj;
     std::weak_ptr<DisplayObject> ref;
+    std::uint64_t serial;
   };
   std::vector<FrameListener> frameListeners_;
+  std::uint64_t frameListenerSerial_ = 0;
 };
 
 // Repeating or one-shot timer on the runtime's clock. TIMER every `delayMs`; after
-// `repeatCount` firings (0: for ever) it stops and sends TIMER_COMPLETE.
+// `repeatCount` firings (0: for ever) it stops and sends TIMER_COMPLETE. A timer fires at
+// most once a loop turn; after a stall it fires once and keeps its rhythm from then on.
+// start() needs a live runtime (the current one then runs it).
 class Timer : public EventDispatcher {
  public:
   Timer(double delayMs, int repeatCount = 0);
@@ -153,6 +167,8 @@ class Timer : public EventDispatcher {
  private:
   friend class Runtime;
   void fire();
+  Runtime* runtime_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool running_ = false;
   int count_ = 0;
   double dueMs_ = 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 
 #include "DisplayObject.h"
 
@@ -33,7 +34,12 @@ class Stage : public Container {
   void setTouchSupported(bool s) { touchSupported_ = s; }
 
   // Raw input from the backend or a test, in stage coordinates. id 0 is the mouse;
-  // touches use ids from 1. Each call dispatches at once.
+  // touches use ids from 1. Each call dispatches at once: the target is the press target
+  // under the point (the stage when nothing takes it), and the event bubbles from there to
+  // the stage with localX / localY in each listener's space. A release always reaches the
+  // stage's listeners, even when a handler below stopped it. A release or move without its
+  // press (a finger that was not taken as the mouse) sends nothing; the mouse moving while
+  // up sends MOUSE_MOVE in mouse mode and nothing in touch mode.
   void pointerDown(int id, double sx, double sy);
   void pointerUp(int id, double sx, double sy);
   void pointerMove(int id, double sx, double sy);
@@ -46,9 +52,10 @@ class Stage : public Container {
   std::optional<Point> pointerPosition(int id) const;
 
   // Drags. The object follows pointer `id` (0 the mouse) keeping its offset from the
-  // pointer (or with its origin under it when lockCenter), within `bounds` in its parent's
-  // space when given. One object per pointer; starting a new drag for an object replaces its
-  // old one.
+  // pointer (or with its origin under it when lockCenter, or when the pointer has not been
+  // seen yet), within `bounds` in its parent's space when given. The object moves before
+  // the move event is dispatched and keeps following until stopDrag. One object per
+  // pointer; starting a new drag for an object replaces its old one.
   void startDrag(DisplayObject* obj, bool lockCenter = false, std::optional<Rect> bounds = {}, int id = 0);
   void stopDrag(DisplayObject* obj);
   bool isDragging(const DisplayObject* obj) const;
@@ -64,6 +71,9 @@ class Stage : public Container {
   bool touchSupported_ = false;
   bool active_ = true;
   int mouseFinger_ = -1;  // in mouse mode, the finger standing in for the mouse
+  bool mousePressed_ = false;
+  std::set<int> touchesDown_;  // touch mode: points down now, the mouse (0) included
+  int primaryTouch_ = -1;
   std::map<int, Point> pointers_;
   struct Drag {
     std::weak_ptr<DisplayObject> obj;

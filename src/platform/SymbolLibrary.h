@@ -63,7 +63,8 @@ struct SymbolDef {
 class SymbolLibrary {
  public:
   SymbolLibrary() = default;
-  // Reads library.json from the assets folder. Returns false (and logs) when it cannot.
+  // Reads library.json from the assets folder (image paths are resolved beside it). Returns
+  // false (and logs) when it cannot, or when some symbol is bad (the good ones are kept).
   bool loadFile(const std::filesystem::path& jsonPath);
   // Parses library JSON text; `assetsDir` is where image paths are resolved.
   bool loadJson(const std::string& jsonText, const std::filesystem::path& assetsDir);
@@ -78,7 +79,8 @@ class SymbolLibrary {
   // A new clip of the symbol. An unknown name is logged and gives an empty clip (never
   // nullptr), so a missing piece of art never stops the game.
   ClipPtr create(const std::string& name);
-  // A library image, decoded on first use through the image decoder; nullptr when missing.
+  // A library image, decoded on first use through the current runtime's image decoder;
+  // nullptr when missing (logged once).
   BitmapDataPtr image(const std::string& name);
   // Sound name ("buttonclick.wav", music track names) -> file path relative to the assets.
   std::optional<std::filesystem::path> soundPath(const std::string& name) const;
@@ -93,6 +95,8 @@ class SymbolLibrary {
   std::map<std::string, BitmapDataPtr> images_;
   std::map<std::string, std::filesystem::path> sounds_;
   std::filesystem::path assetsDir_;
+  static constexpr int MAX_NESTING = 32;
+  int depth_ = 0;
 };
 
 }  // namespace px

@@ -56,7 +56,8 @@ class TextField : public DisplayObject {
   // Plain text; "\n" breaks lines.
   void setText(const std::string& text);
   const std::string& text() const { return plain_; }
-  // Text with <b>...</b> for bold runs (the only tag; "&lt;", "&gt;", "&amp;" decoded).
+  // Text with <b>...</b> for bold runs (the only tag, any case; other text, "<" included,
+  // stays as written; "&lt;", "&gt;", "&amp;" decoded). text() then answers the plain text.
   void setHtmlText(const std::string& html);
   void setFormat(const TextFormat& f);
   const TextFormat& format() const { return format_; }
@@ -69,7 +70,7 @@ class TextField : public DisplayObject {
   bool wordWrap = false;
   bool multiline = true;
 
-  // Size of the laid-out text (the longest line, all lines' height).
+  // Size of the laid-out text (the longest line, all lines' height; 0 x 0 when empty).
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
@@ -88,10 +89,15 @@ class TextField : public DisplayObject {
   std::string plain_;
   std::vector<TextRun> runs_;
   TextFormat format_;
+  // Layout and pixels are redone when the text, the format, the box, the wrap or the
+  // rasterizer differs from what they were made with.
   mutable bool dirty_ = true;
+  mutable bool pixelsDirty_ = true;
   mutable std::vector<TextRasterizer::Line> lines_;
   mutable BitmapDataPtr bitmap_;
   mutable double lastBoxW_ = -1, lastBoxH_ = -1;
+  mutable bool lastWrap_ = false;
+  mutable const TextRasterizer* lastRasterizer_ = nullptr;
   mutable std::uint64_t renderCount_ = 0;
 };
 

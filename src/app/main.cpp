@@ -1,0 +1,132 @@
+// The desktop program: reads the command line, finds the game's assets and the save
+// folder, opens the window and runs the game until the window is closed.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "platform/Log.h"
+#include "platform/RecordStore.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/AppOptions.h"
+#include "platform/sdl/CurlFetcher.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlSoundSystem.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlUrlOpener.h"
+
+namespace {
+
+std::filesystem::path exeDir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return std::filesystem::current_path();
+  std::filesystem::path p(base);
+  SDL_free(base);
+  return p;
+}
+
+// The player's own data folder, or the one asked for; empty when it can't be made.
+std::filesystem::path saveDir(const std::filesystem::path& asked) {
+  std::filesystem::path dir = asked;
+  if (dir.empty()) {
+    char* pref = SDL_GetPrefPath("Pattyhaus", "Pattyhaus");
+    if (!pref) {
+      std::fprintf(stderr, "pattyhaus: no folder for the save slots: %s\n", SDL_GetError());
+      return {};
+    }
+    dir = pref;
+    SDL_free(pref);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "pattyhaus: cannot use %s for the save slots\n", dir.c_str());
+    return {};
+  }
+  return dir;
+}
+
+int runGame(const px::sdl::AppOptions& options) {
+  auto assets = px::sdl::findAssetsDir(options.dataDir, exeDir());
+  if (!assets) {
+    if (!options.dataDir.empty())
+      std::fprintf(stderr, "pattyhaus: the data folder %s does not exist\n", options.dataDir.c_str());
+    else
+      std::fprintf(stderr,
+                   "pattyhaus: the game's assets are missing (looked for assets/library.json beside the "
+                   "program and in ../share/games/pattyhaus/assets); use --data-dir DIR\n");
+    return 1;
+  }
+  if (!assets->hasLibrary)
+    px::logError("no library.json in " + assets->dir.string() + ": the game's art is incomplete");
+
+  std::filesystem::path saves = saveDir(options.saveDir);
+  if (saves.empty()) return 1;
+
+  px::sdl::SdlApp app;
+  std::string error;
+  if (!app.open({options.windowWidth, options.windowHeight, options.fullscreen}, error)) {
+    std::fprintf(stderr, "pattyhaus: %s\n", error.c_str());
+    return 1;
+  }
+
+  px::SystemClock clock;
+  std::unique_ptr<px::SoundSystem> sound = px::sdl::openSoundSystem();
+  px::RecordStore records(saves);
+  px::sdl::SdlImageDecoder images;
+  px::sdl::CurlFetcher fetcher;
+  px::sdl::SdlUrlOpener urls;
+  px::sdl::SdlTextRasterizer text;
+
+  px::Services services;
+  services.clock = &clock;
+  services.sound = sound.get();
+  services.records = &records;
+  services.images = &images;
+  services.fetcher = &fetcher;
+  services.urls = &urls;
+  services.assetsDir = assets->dir;
+  {
+    px::Runtime runtime(services);
+    if (auto* mixer = dynamic_cast<px::sdl::SdlSoundSystem*>(sound.get()))
+      mixer->setLibrary(&runtime.library(), assets->dir);
+    if (assets->hasLibrary) runtime.library().loadFile(assets->dir / "library.json");
+    if (text.ok()) px::setTextRasterizer(&text);
+    app.attach(runtime);
+    {
+      ph::Main game(runtime);
+      app.run();
+    }
+    sound->stopAll();
+    runtime.pump();  // frees what the game handed over on its way out
+  }
+  px::setTextRasterizer(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto options = px::sdl::AppOptions::parse(args);
+  switch (options.action) {
+    case px::sdl::AppOptions::Action::Fail:
+      std::fprintf(stderr, "pattyhaus: %s\n%s\n", options.error.c_str(), px::sdl::AppOptions::usage());
+      return 2;
+    case px::sdl::AppOptions::Action::Help:
+      std::printf("%s\n%s", px::sdl::AppOptions::usage(), px::sdl::AppOptions::help());
+      return 0;
+    case px::sdl::AppOptions::Action::Version:
+      std::printf("Pattyhaus %s\n", PATTYHAUS_VERSION);
+      return 0;
+    case px::sdl::AppOptions::Action::Run:
+      break;
+  }
+  int status = runGame(options);
+  SDL_Quit();
+  return status;
+}

@@ -1,0 +1,131 @@
+#include "Loader.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "Log.h"
+#include "Runtime.h"
+
+namespace px {
+
+namespace {
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isNetwork(const std::string& url) { return startsWith(url, "http://") || startsWith(url, "https://"); }
+
+// A path below the assets folder, or nullopt for one that would leave it.
+std::optional<std::filesystem::path> assetPath(std::string url) {
+  if (startsWith(url, "assets/")) url = url.substr(7);
+  std::filesystem::path p(url);
+  if (url.empty() || p.is_absolute() || url.find(':') != std::string::npos) return std::nullopt;
+  for (const auto& part : p)
+    if (part == "..") return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+Loader::Loader() = default;
+
+Loader::~Loader() {
+  close();
+  *alive_ = false;
+}
+
+void Loader::load(const std::string& url) {
+  close();
+  url_ = url;
+  content_ = nullptr;
+  if (!Runtime::exists()) {
+    logError("loader: no runtime to load " + url);
+    return;
+  }
+  Runtime& rt = Runtime::current();
+  loading_ = true;
+  std::uint64_t gen = ++generation_;
+  std::weak_ptr<bool> alive = alive_;
+  // Every outcome comes back through here on a later turn; a stale one is dropped.
+  auto deliver = [this, alive, gen](BitmapDataPtr data, std::string error) {
+    if (alive.expired() || gen != generation_ || !loading_) return;
+    finish(std::move(data), error);
+  };
+
+  if (isNetwork(url)) {
+    Fetcher* fetcher = rt.fetcher();
+    if (!fetcher) {
+      rt.post([deliver] { deliver(nullptr, "no network"); });
+      return;
+    }
+    std::size_t cap = maxBytes;
+    int pixelCap = maxPixels;
+    fetch_ = fetcher->get(url, timeoutMs, cap, [deliver, cap, pixelCap](Fetcher::Result res) {
+      if (!Runtime::exists()) return;
+      Runtime::current().post([deliver, cap, pixelCap, res = std::move(res)] {
+        if (!res.ok) return deliver(nullptr, res.error.empty() ? "fetch failed" : res.error);
+        if (res.body.size() > cap) return deliver(nullptr, "image larger than " + std::to_string(cap) + " bytes");
+        ImageDecoder* dec = Runtime::current().imageDecoder();
+        if (!dec) return deliver(nullptr, "no image decoder");
+        int w = 0, h = 0;
+        if (dec->peekSize(res.body, w, h) && (long long)w * h > pixelCap)
+          return deliver(nullptr, "image too large (" + std::to_string(w) + "x" + std::to_string(h) + ")");
+        std::string error;
+        BitmapDataPtr data = dec->decode(res.body, error);
+        if (!data) return deliver(nullptr, error.empty() ? "not an image" : error);
+        if ((long long)data->width() * data->height() > pixelCap)
+          return deliver(nullptr, "image too large (" + std::to_string(data->width()) + "x" +
+                                      std::to_string(data->height()) + ")");
+        deliver(data, "");
+      });
+    });
+    return;
+  }
+
+  std::optional<std::filesystem::path> rel = assetPath(url);
+  if (!rel) {
+    rt.post([deliver, url] { deliver(nullptr, "not a path below the assets folder: " + url); });
+    return;
+  }
+  std::filesystem::path file = rt.assetsDir() / *rel;
+  rt.post([deliver, file] {
+    std::vector<std::uint8_t> bytes;
+    if (!readFileBytes(file.string(), bytes)) return deliver(nullptr, "cannot read " + file.string());
+    ImageDecoder* dec = Runtime::current().imageDecoder();
+    if (!dec) return deliver(nullptr, "no image decoder");
+    std::string error;
+    BitmapDataPtr data = dec->decode(bytes, error);
+    if (!data) return deliver(nullptr, (error.empty() ? "not an image" : error) + ": " + file.string());
+    deliver(data, "");
+  });
+}
+
+void Loader::close() {
+  ++generation_;
+  if (fetch_ && Runtime::exists() && Runtime::current().fetcher()) Runtime::current().fetcher()->cancel(fetch_);
+  fetch_ = 0;
+  loading_ = false;
+}
+
+void Loader::finish(BitmapDataPtr data, const std::string& error) {
+  loading_ = false;
+  fetch_ = 0;
+  if (data) {
+    content_ = std::move(data);
+    Event e(EventType::COMPLETE);
+    dispatchEvent(e);
+  } else {
+    logWarn("loader: " + url_ + ": " + error);
+    Event e(EventType::IO_ERROR);
+    e.text = error;
+    dispatchEvent(e);
+  }
+}
+
+}  // namespace px

@@ -1,0 +1,61 @@
+// The desktop window and the main loop: one window (resizable, HiDPI aware), its renderer
+// (GPU when there is one, else software), input, and the loop that steps the runtime,
+// draws, drives the sound and sleeps until the next frame is due.
+#pragma once
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "SdlInput.h"
+#include "SdlRenderer.h"
+
+namespace px {
+class Runtime;
+}
+
+namespace px::sdl {
+
+class SdlApp {
+ public:
+  struct Config {
+    int width = 960, height = 640;  // window size, in window coordinates
+    bool fullscreen = false;
+  };
+  // Drawn at least this often even when no frame ticks (frame rate 0).
+  static constexpr double MIN_REDRAW_MS = 100;
+
+  SdlApp();
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // Starts SDL's video and opens the window; false with `error` set when it can't.
+  bool open(const Config& config, std::string& error);
+  // Binds the runtime: the stage takes the drawable size and the touch support.
+  void attach(px::Runtime& runtime);
+  // Runs until the window is closed.
+  void run();
+  void requestQuit() { quit_ = true; }
+  // One event: window, keys of the window, then input for the stage.
+  void handleEvent(const SDL_Event& e);
+  void renderFrame();
+  void toggleFullscreen();
+
+  bool softwareRenderer() const { return software_; }
+  SDL_Window* window() const { return window_; }
+  SdlRenderer* renderer() const { return renderer_.get(); }
+
+ private:
+  void syncSize();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlInput> input_;
+  px::Runtime* runtime_ = nullptr;
+  bool videoStarted_ = false;
+  bool software_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace px::sdl

@@ -1,0 +1,176 @@
+#include "SdlRenderer.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/Stage.h"
+
+namespace px::sdl {
+
+namespace {
+
+double halfUp(double v) { return std::floor(v + 0.5); }
+
+std::uint8_t alphaByte(double a) {
+  if (a <= 0) return 0;
+  if (a >= 1) return 255;
+  return static_cast<std::uint8_t>(halfUp(a * 255.0));
+}
+
+// Two triangles over the four corners of r mapped by m.
+void quad(std::vector<SDL_Vertex>& out, const px::Rect& r, const px::Matrix& m, SDL_Color color,
+          float u0, float v0, float u1, float v1) {
+  const px::Point p[4] = {m.apply({r.x, r.y}), m.apply({r.right(), r.y}), m.apply({r.right(), r.bottom()}),
+                          m.apply({r.x, r.bottom()})};
+  const float u[4] = {u0, u1, u1, u0};
+  const float v[4] = {v0, v0, v1, v1};
+  static constexpr int ORDER[6] = {0, 1, 2, 0, 2, 3};
+  out.clear();
+  for (int i : ORDER) {
+    out.push_back(SDL_Vertex{{float(p[i].x), float(p[i].y)}, color, {u[i], v[i]}});
+  }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    maxTextureWidth_ = info.max_texture_width;
+    maxTextureHeight_ = info.max_texture_height;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
+  auto it = cache_.find(data.id());
+  if (data.disposed() || data.width() <= 0 || data.height() <= 0) {
+    if (it != cache_.end()) {
+      SDL_DestroyTexture(it->second.texture);
+      cache_.erase(it);
+    }
+    return nullptr;
+  }
+  if (it != cache_.end() && (it->second.width != data.width() || it->second.height != data.height())) {
+    SDL_DestroyTexture(it->second.texture);
+    cache_.erase(it);
+    it = cache_.end();
+  }
+  if (it == cache_.end()) {
+    if ((maxTextureWidth_ > 0 && data.width() > maxTextureWidth_) ||
+        (maxTextureHeight_ > 0 && data.height() > maxTextureHeight_)) {
+      px::logError("bitmap of " + std::to_string(data.width()) + "x" + std::to_string(data.height()) +
+                   " is larger than the renderer's textures can be; not drawn");
+      return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         data.width(), data.height());
+    if (!tex) {
+      px::logError(std::string("cannot make a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    it = cache_.emplace(data.id(), CachedTexture{tex, 0, data.width(), data.height(), frame_}).first;
+  }
+  CachedTexture& entry = it->second;
+  if (entry.version != data.version()) {
+    SDL_UpdateTexture(entry.texture, nullptr, data.pixels(), data.width() * 4);
+    entry.version = data.version();
+    ++uploads_;
+  }
+  entry.lastUsedFrame = frame_;
+  return entry.texture;
+}
+
+void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect, const px::Matrix& m,
+                             double alpha, bool smoothing, bool snap) {
+  SDL_Texture* tex = textureFor(data);  // first, so disposed data loses its texture
+  px::Rect src = srcRect.intersected(data.rect());
+  if (!tex || src.empty() || alpha <= 0) return;
+  px::Matrix mm = m;
+  if (snap && mm.a == 1 && mm.b == 0 && mm.c == 0 && mm.d == 1) {
+    mm.tx = halfUp(mm.tx);
+    mm.ty = halfUp(mm.ty);
+  }
+  SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const float w = float(data.width()), h = float(data.height());
+  // The quad covers src in the data's own pixel space, so `m` applies unchanged.
+  quad(vertices_, src, mm, SDL_Color{255, 255, 255, alphaByte(alpha)}, float(src.x) / w, float(src.y) / h,
+       float(src.right()) / w, float(src.bottom()) / h);
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+void SdlRenderer::fillRect(const px::Rect& r, const px::Matrix& m, std::uint32_t argb, double alpha) {
+  if (r.empty()) return;
+  double a = double(argb >> 24) / 255.0 * alpha;
+  if (a <= 0) return;
+  SDL_Color color{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb), alphaByte(a)};
+  quad(vertices_, r, m, color, 0, 0, 0, 0);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+void SdlRenderer::pushClip(const px::Rect& targetRect) {
+  // Whole pixels that the rectangle touches.
+  int l = int(std::floor(targetRect.x)), t = int(std::floor(targetRect.y));
+  int r = int(std::ceil(targetRect.right())), b = int(std::ceil(targetRect.bottom()));
+  SDL_Rect next{l, t, std::max(0, r - l), std::max(0, b - t)};
+  if (!clips_.empty()) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&clips_.back(), &next, &both)) both = SDL_Rect{0, 0, 0, 0};
+    next = both;
+  }
+  clips_.push_back(next);
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+void SdlRenderer::applyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r = clips_.back();
+  if (r.w <= 0 || r.h <= 0) {
+    // An empty SDL clip rectangle would mean "no clipping": clip to a pixel off the target.
+    r = SDL_Rect{-2, -2, 1, 1};
+  }
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::renderStage(const px::Stage& stage) {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::uint32_t c = stage.color;
+  SDL_SetRenderDrawColor(renderer_, std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255);
+  SDL_RenderClear(renderer_);
+  stage.render(*this, px::Matrix{}, 1.0);
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::dropTextures() {
+  for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
+  cache_.clear();
+}
+
+void SdlRenderer::endFrame() {
+  ++frame_;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastUsedFrame > EVICT_AFTER_FRAMES) {
+      SDL_DestroyTexture(it->second.texture);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace px::sdl

@@ -1,0 +1,122 @@
+#include "SdlTextRasterizer.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+
+#ifndef PATTYHAUS_FONT_DIR
+#define PATTYHAUS_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace px::sdl {
+
+namespace {
+
+int pixelSize(double size) {
+  int s = int(std::floor(size + 0.5));
+  return std::max(1, std::min(s, 512));
+}
+
+// Source-over of one non-premultiplied pixel.
+std::uint32_t blendOver(std::uint32_t dst, std::uint32_t srcRgb, unsigned srcA) {
+  if (srcA == 0) return dst;
+  unsigned dA = dst >> 24;
+  if (srcA == 255 || dA == 0) return (srcA << 24) | (srcRgb & 0xFFFFFF);
+  unsigned outA = srcA + dA * (255 - srcA) / 255;
+  auto channel = [&](int shift) {
+    unsigned s = (srcRgb >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+    return (s * srcA + d * dA * (255 - srcA) / 255) / outA;
+  };
+  return (outA << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+}  // namespace
+
+SdlTextRasterizer::SdlTextRasterizer(std::filesystem::path fontDir) {
+  if (fontDir.empty()) fontDir = PATTYHAUS_FONT_DIR;
+  regular_ = fontDir / "DejaVuSans.ttf";
+  bold_ = fontDir / "DejaVuSans-Bold.ttf";
+  if (TTF_Init() != 0) {
+    px::logError(std::string("cannot start the font renderer: ") + TTF_GetError());
+    return;
+  }
+  ttfStarted_ = true;
+  // Open one of each now so a missing font shows at start-up, not at the first text.
+  ok_ = font(12, false) && font(12, true);
+  if (!ok_) px::logError("fonts missing in " + fontDir.string() + "; text is drawn as blocks");
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() {
+  for (auto& [key, f] : fonts_) {
+    if (f) TTF_CloseFont(f);
+  }
+  if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* SdlTextRasterizer::font(double size, bool bold) {
+  auto key = std::make_pair(pixelSize(size), bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const std::filesystem::path& path = bold ? bold_ : regular_;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), key.first);
+  if (!f) px::logError("cannot open font " + path.string() + ": " + TTF_GetError());
+  else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[key] = f;  // a failure is remembered too, so it is logged once
+  return f;
+}
+
+double SdlTextRasterizer::measure(const px::TextRun& run, const px::TextFormat& fmt) {
+  if (run.text.empty()) return 0;
+  TTF_Font* f = font(fmt.size, run.bold || fmt.bold);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, run.text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+double SdlTextRasterizer::lineHeight(const px::TextFormat& fmt) {
+  TTF_Font* f = font(fmt.size, fmt.bold);
+  return f ? TTF_FontHeight(f) : fmt.size;
+}
+
+void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px::TextFormat& fmt,
+                                 px::BitmapData& into, double x, double y) {
+  if (into.disposed()) return;
+  const std::uint32_t rgb = fmt.color & 0xFFFFFF;
+  const unsigned colorAlpha = fmt.color >> 24;
+  const SDL_Color white{255, 255, 255, 255};
+  double penX = x;
+  const int top = int(std::floor(y + 0.5));
+  std::uint32_t* dst = nullptr;
+  for (const px::TextRun& run : runs) {
+    if (run.text.empty()) continue;
+    TTF_Font* f = font(fmt.size, run.bold || fmt.bold);
+    if (!f) continue;
+    // Rendered in white: only the coverage (alpha) is used, tinted by the format's colour.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
+    if (!s) continue;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) continue;
+    if (!dst) dst = into.mutablePixels();
+    const int left = int(std::floor(penX + 0.5));
+    for (int row = 0; row < argb->h; ++row) {
+      int ty = top + row;
+      if (ty < 0 || ty >= into.height()) continue;
+      auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                          row * argb->pitch);
+      for (int col = 0; col < argb->w; ++col) {
+        int tx = left + col;
+        if (tx < 0 || tx >= into.width()) continue;
+        unsigned a = (src[col] >> 24) * colorAlpha / 255;
+        std::uint32_t& d = dst[ty * into.width() + tx];
+        d = blendOver(d, rgb, a);
+      }
+    }
+    SDL_FreeSurface(argb);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, run.text.c_str(), &w, &h);
+    penX += w;
+  }
+}
+
+}  // namespace px::sdl
