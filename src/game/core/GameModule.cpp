@@ -77,7 +77,7 @@ GameModule::GameModule(px::Runtime& rt) : runtime(rt), factory(std::make_unique<
 }
 
 GameModule::~GameModule() {
-  // Tests end a root object with a day or screens still up; their listeners must go first.
+  // The application (or a test) may end with a day or screens still up: they unhook first.
   removeGame();
   for (int k = 0; k < SCREEN_KIND_COUNT; ++k) removeScreen(static_cast<ScreenKind>(k));
   px::Stage& stage = runtime.stage();
