@@ -3,10 +3,7 @@
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 
-#if __has_include("screens/SplashScreen.h")
 #include "screens/SplashScreen.h"
-#define PH_HAS_SPLASH_SCREEN 1
-#endif
 
 namespace ph {
 
@@ -45,13 +42,10 @@ OwnedPtr GameFactory::createScreen(ScreenKind kind, GameModule& gameObj,
                                    const std::optional<YesterdayRecord>& yesterday) {
   (void)yesterday;
   switch (kind) {
-#ifdef PH_HAS_SPLASH_SCREEN
     case ScreenKind::Splash:
       gameObj.splashScreen = std::make_shared<SplashScreen>(gameObj);
       return owned(gameObj.splashScreen);
-#endif
     default:
-      (void)gameObj;
       Tracer::debug(std::string(screenKindName(kind)) + " is not in this build.");
       return nullptr;
   }
