@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Clip.h"
 #include "utils/APIHelper.h"
-#include "utils/PromoTestKit.h"
+#include "game/utils/PromoTestKit.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ struct CycleCase {
   const char* name;
   Outcome outcome[3];
 };
+
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 
 class PromoCycleOutcomes : public PromoCycle, public ::testing::WithParamInterface<CycleCase> {};
 
@@ -399,6 +402,8 @@ struct PressCase {
   std::string link;  // carried by the icon
   bool opens;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class PromoPress : public PromoCycle, public ::testing::WithParamInterface<PressCase> {};
 

@@ -1,4 +1,4 @@
-#include "utils/PromoTestKit.h"
+#include "game/utils/PromoTestKit.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
