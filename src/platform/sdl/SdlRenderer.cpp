@@ -88,10 +88,9 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
 
 void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect, const px::Matrix& m,
                              double alpha, bool smoothing, bool snap) {
+  SDL_Texture* tex = textureFor(data);  // first, so disposed data loses its texture
   px::Rect src = srcRect.intersected(data.rect());
-  if (src.empty() || alpha <= 0) return;
-  SDL_Texture* tex = textureFor(data);
-  if (!tex) return;
+  if (!tex || src.empty() || alpha <= 0) return;
   px::Matrix mm = m;
   if (snap && mm.a == 1 && mm.b == 0 && mm.c == 0 && mm.d == 1) {
     mm.tx = halfUp(mm.tx);

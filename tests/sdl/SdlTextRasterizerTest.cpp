@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlTextRasterizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Fonts : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(text_.ok()) << "DejaVu fonts missing"; }
+  px::sdl::SdlTextRasterizer text_;
+  px::TextFormat format_;
+};
+
+TEST_F(Fonts, MeasuresByWeightAndSize) {
+  px::TextRun run{"Pattyhaus 123", false};
+  double regular = text_.measure(run, format_);
+  run.bold = true;
+  double bold = text_.measure(run, format_);
+  EXPECT_GT(regular, 40);
+  EXPECT_GT(bold, regular);
+  run.bold = false;
+  format_.size = 24;
+  double large = text_.measure(run, format_);
+  EXPECT_NEAR(large / regular, 2.0, 0.25);
+  EXPECT_GT(text_.lineHeight(format_), 24 * 0.9);
+  EXPECT_EQ(text_.measure({"", false}, format_), 0);
+}
+
+TEST_F(Fonts, OpensEachSizeAndWeightOnce) {
+  std::size_t before = text_.openFonts();
+  text_.measure({"a", false}, format_);
+  text_.measure({"b", false}, format_);
+  EXPECT_EQ(text_.openFonts(), before);
+  format_.size = 31;
+  text_.measure({"a", false}, format_);
+  text_.measure({"a", true}, format_);
+  text_.lineHeight(format_);
+  EXPECT_EQ(text_.openFonts(), before + 2);
+}
+
+TEST_F(Fonts, DrawsInTheFormatsColourWithinTheLine) {
+  auto into = px::BitmapData::create(200, 40, true, 0);
+  format_.size = 20;
+  format_.color = 0xFF20C040;
+  text_.drawLine({{"H", false}, {"i!", true}}, format_, *into, 10, 5);
+  double width = text_.measure({"H", false}, format_) + text_.measure({"i!", true}, format_);
+  double height = text_.lineHeight(format_);
+  int inked = 0, solid = 0;
+  for (int y = 0; y < into->height(); ++y) {
+    for (int x = 0; x < into->width(); ++x) {
+      std::uint32_t p = into->getPixel32(x, y);
+      if ((p >> 24) == 0) continue;
+      ++inked;
+      EXPECT_EQ(p & 0xFFFFFF, 0x20C040u) << x << "," << y;
+      EXPECT_GE(x, 10);
+      EXPECT_LT(x, 10 + width + 1);
+      EXPECT_GE(y, 5);
+      EXPECT_LT(y, 5 + height + 1);
+      if ((p >> 24) == 0xFF) ++solid;
+    }
+  }
+  EXPECT_GT(inked, 40);
+  EXPECT_GT(solid, 10);
+}
+
+TEST_F(Fonts, KeepsTheColoursAlphaAndBlendsOverWhatIsThere) {
+  auto into = px::BitmapData::create(60, 30, false, 0xFFFFFFFF);
+  format_.size = 20;
+  format_.color = 0x80000000;  // half-transparent black
+  text_.drawLine({{"W", true}}, format_, *into, 0, 0);
+  std::uint32_t darkest = 0xFFFFFFFF;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 60; ++x) darkest = std::min(darkest, into->getPixel32(x, y));
+  // Full coverage at half alpha over white: mid grey, still opaque.
+  EXPECT_EQ(darkest >> 24, 0xFFu);
+  EXPECT_NEAR(int((darkest >> 16) & 0xFF), 0x7F, 2);
+}
+
+TEST(FontsMissing, ReportNotOk) {
+  px::sdl::SdlTextRasterizer text("/nonexistent-font-folder");
+  EXPECT_FALSE(text.ok());
+  EXPECT_EQ(text.measure({"abc", false}, {}), 0);
+}
+
+}  // namespace
