@@ -9,6 +9,7 @@
 #include "platform/Clip.h"
 #include "platform/TextField.h"
 #include "platform/sdl/Headless.h"
+#include "utils/AppPromoLoader.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_F(TitleArt, HasEveryChildTheScreenDrives) {
   EXPECT_TRUE(settings->hasLabel("hide"));
   for (int n = 1; n <= 3; ++n) {
     auto fallback = headless.runtime().library().create("splash_failsafe_promo" + std::to_string(n));
-    EXPECT_GE(fallback->getBounds(fallback.get()).height, 108) << "the pressable upper part fits";
+    // Fetched icons are scaled to this width, so the row looks the same either way.
+    EXPECT_DOUBLE_EQ(fallback->getBounds(fallback.get()).width, ph::AppPromoLoader::ICON_DISPLAY_WIDTH) << n;
   }
 }
 

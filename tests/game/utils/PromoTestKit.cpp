@@ -268,6 +268,11 @@ void World::pressObject(const px::DisplayObjectPtr& obj) {
   runtime->stage().pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
 }
 
+void World::pressAt(px::Point p) {
+  runtime->stage().pointerDown(0, p.x, p.y);
+  runtime->stage().pointerUp(0, p.x, p.y);
+}
+
 void World::press(double x, double y) {
   px::Point p = game->gameStage->localToGlobal({x, y});
   runtime->stage().pointerDown(0, p.x, p.y);
