@@ -25,7 +25,7 @@ bool customersDelivered() {
          std::filesystem::exists(arttest::assetsDir() / "thumbs");
 }
 
-class CustomerArt : public ::testing::TestWithParam<const char*> {
+class CustomerCatalogue : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     if (!customersDelivered()) GTEST_SKIP() << "the customers' art is not generated yet";
@@ -33,7 +33,7 @@ class CustomerArt : public ::testing::TestWithParam<const char*> {
 };
 
 // The lobby figure: one row of 115 x 200 frames, at least the six it walks and stands with.
-TEST_P(CustomerArt, SmallSheetHoldsTheWalk) {
+TEST_P(CustomerCatalogue, SmallSheetHoldsTheWalk) {
   const auto sheet = arttest::loadImage(std::string("customers/customer_") + GetParam() + "_small.png");
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->h, 200);
@@ -42,7 +42,7 @@ TEST_P(CustomerArt, SmallSheetHoldsTheWalk) {
 }
 
 // The portrait: 230 x 215 frames, 8 a row, at least the 16 it talks and reacts with.
-TEST_P(CustomerArt, LargeSheetHoldsTalkAndReactions) {
+TEST_P(CustomerCatalogue, LargeSheetHoldsTalkAndReactions) {
   const auto sheet = arttest::loadImage(std::string("customers/customer_") + GetParam() + "_large.png");
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->w, 8 * 230);
@@ -50,14 +50,14 @@ TEST_P(CustomerArt, LargeSheetHoldsTalkAndReactions) {
   EXPECT_GE(sheet->h / 215 * 8, 16);
 }
 
-TEST_P(CustomerArt, HasBothThumbnails) {
+TEST_P(CustomerCatalogue, HasBothThumbnails) {
   for (const char* variant : {"t1", "t2"}) {
     const std::string file = std::string("thumbs/customer_") + GetParam() + "_" + variant + ".png";
     EXPECT_TRUE(arttest::loadImage(file)) << file;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, CustomerArt, ::testing::ValuesIn(ART_NAMES));
+INSTANTIATE_TEST_SUITE_P(Roster, CustomerCatalogue, ::testing::ValuesIn(ART_NAMES));
 
 TEST(CustomerRoster, NamesEveryCustomerOnce) {
   EXPECT_EQ(std::size(ART_NAMES), 66u);  // 65 customers, customer 8 in two looks

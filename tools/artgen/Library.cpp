@@ -60,23 +60,28 @@ void mergeSource(json& lib, json& origin, const json& src, const std::string& sr
 
 void checkSymbols(const json& lib, const fs::path& assetsDir, std::vector<std::string>& errors) {
   for (const char* table : {"images", "sounds"}) {
-    for (const auto& [name, file] : lib[table].items()) {
+    const json entries = lib.value(table, json::object());
+    for (const auto& [name, file] : entries.items()) {
       if (!file.is_string() || !fs::is_regular_file(assetsDir / file.get<std::string>()))
         errors.push_back(std::string(table) + " \"" + name + "\": no file " + file.dump());
     }
   }
-  for (const auto& [name, sym] : lib["symbols"].items()) {
+  const json symbols = lib.value("symbols", json::object());
+  const json images = lib.value("images", json::object());
+  for (const auto& [name, sym] : symbols.items()) {
     const int frames = sym.value("frames", 1);
-    for (const auto& [label, frame] : sym.value("labels", json::object()).items()) {
+    // Held in locals: items() of a temporary would outlive the object it walks.
+    const json labels = sym.value("labels", json::object());
+    for (const auto& [label, frame] : labels.items()) {
       if (!frame.is_number_integer() || frame.get<int>() < 1 || frame.get<int>() > frames)
         errors.push_back("symbol \"" + name + "\": label \"" + label + "\" is off its frames");
     }
     for (const auto& child : sym.value("children", json::array())) {
       const std::string kind = child.value("kind", "symbol");
-      if (kind == "symbol" && !lib["symbols"].contains(child.value("symbol", "")))
+      if (kind == "symbol" && !symbols.contains(child.value("symbol", "")))
         errors.push_back("symbol \"" + name + "\": child names unknown symbol \"" +
                          child.value("symbol", "") + "\"");
-      if (kind == "bitmap" && !lib["images"].contains(child.value("image", "")))
+      if (kind == "bitmap" && !images.contains(child.value("image", "")))
         errors.push_back("symbol \"" + name + "\": child names unknown image \"" +
                          child.value("image", "") + "\"");
     }

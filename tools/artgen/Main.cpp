@@ -55,6 +55,8 @@ int generate(const fs::path& assetsDir, const fs::path& artDir) {
   }
   fs::create_directories(assetsDir, ec);
   if (ec) return fail({"cannot create " + assetsDir.string() + ": " + ec.message()});
+  // Marked as ours at once, so that a run that fails half-way can be cleared by the next.
+  std::ofstream(assetsDir / STAMP) << "artgen\n";
 
   std::vector<std::string> errors;
   const auto& defs = artgen::images();

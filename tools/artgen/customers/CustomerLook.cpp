@@ -73,12 +73,13 @@ void randomLook(CustomerLook& look, TraitDice& dice) {
   constexpr std::array<HatKind, 12> hats = {HatKind::None,  HatKind::None,     HatKind::None,
                                             HatKind::None,  HatKind::None,     HatKind::None,
                                             HatKind::Cap,   HatKind::Beanie,   HatKind::Bowler,
-                                            HatKind::Beret, HatKind::Headband, HatKind::Cap};
+                                            HatKind::Beret, HatKind::Headband, HatKind::None};
   look.hat = dice.pick(hats);
   look.hatColour = dice.pick(CLOTH);
+  // The team jersey is left to the one fan.
   constexpr std::array<Clothes, 7> wear = {Clothes::TShirt, Clothes::Collared, Clothes::Suit,
                                            Clothes::Hoodie, Clothes::Striped,  Clothes::Tank,
-                                           Clothes::Jersey};
+                                           Clothes::TShirt};
   look.clothes = look.feminine && dice.chance(45) ? Clothes::Dress : dice.pick(wear);
   look.shirt = dice.pick(CLOTH);
   do {

@@ -1264,8 +1264,8 @@ void CustomerPainter::drawBustArm(cairo_t* cr, ArmPose arms, int s, const Rgb& s
       hand = {cx + s * 9, 194};
       break;
     case ArmPose::Crossed:
-      elbow = {cx + s * (sw - 2), 208};
-      hand = {cx - s * (sw - 26), 190.0 + s * 4};
+      elbow = {cx + s * (sw - 2), 198};
+      hand = {cx - s * (sw - 26), 180.0 + s * 4};
       fist = true;
       break;
     case ArmPose::Fists:
@@ -1371,7 +1371,7 @@ void CustomerPainter::drawBust(cairo_t* cr, const BustPose& pose, double lw) con
 void CustomerPainter::drawFigure(cairo_t* cr, double stride, double lift) const {
   const double lw = 2.0;
   const double cx = 57, ground = 194;
-  const double hw = look.build == Build::Slim ? 18 : look.build == Build::Medium ? 21 : 27;
+  const double hw = look.build == Build::Slim ? 14 : look.build == Build::Medium ? 16 : 19;
   const double shoulderY = 86 - lift, hipY = 140 - lift;
   const bool dress = look.clothes == Clothes::Dress;
   const Rgb legColour = dress ? look.skin : look.pants;
@@ -1420,7 +1420,7 @@ void CustomerPainter::drawFigure(cairo_t* cr, double stride, double lift) const 
   leg(stride, 0);
 
   auto bodyPath = [&]() {
-    double belly = look.build == Build::Stout ? 7 : 0;
+    double belly = look.build == Build::Stout ? 12 : look.build == Build::Medium ? 4 : 0;
     cairo_move_to(cr, cx - hw + 4, shoulderY);
     cairo_line_to(cr, cx + hw - 4, shoulderY);
     cairo_curve_to(cr, cx + hw + 1, shoulderY, cx + hw + 1, shoulderY + 4, cx + hw + 1,

@@ -110,13 +110,14 @@ BustPose largeFrame(int frame) {
   return p;
 }
 
-// Small-sheet frames: 0 to 2 standing (also the first steps of a stride), 5 the full stride
-// with the near leg forward, 3 and 4 the half and full stride with the far leg forward.
+// Small-sheet frames: 0 to 2 standing, a breath rising through them; the walk also passes
+// through 1 and 2 on its way to 5, the full stride with the near leg forward, so they lean
+// a little into that step. 3 and 4 are the half and full stride with the far leg forward.
 struct Step {
   double stride, lift;
 };
 constexpr std::array<Step, CustomerSheets::SMALL_FRAMES> SMALL_STEPS = {
-    {{0, 0}, {0.15, 1}, {0.4, 2}, {-0.5, 1}, {-1, 0}, {1, 0}}};
+    {{0, 0}, {0.1, 1}, {0.25, 2}, {-0.5, 1}, {-1, 0}, {1, 0}}};
 
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
   cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
