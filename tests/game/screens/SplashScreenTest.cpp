@@ -175,6 +175,13 @@ TEST_F(TitleScreen, SettingsPanelOpensClosesAndSwitchesSound) {
   EXPECT_FALSE(part("settings/inside/back_btn")->visible);
 }
 
+TEST_F(TitleScreen, PlaysTheTitleMusic) {
+  open();
+  for (int i = 0; i < 15; ++i) world.advance(100);
+  EXPECT_DOUBLE_EQ(world.game->soundManager->trackVolume("title"), 1);
+  EXPECT_DOUBLE_EQ(world.game->soundManager->trackVolume("grill"), 0);
+}
+
 TEST_F(TitleScreen, AMutedGameOpensWithTheUnmuteButton) {
   world.game->soundManager->muteSound();
   open();
