@@ -132,11 +132,6 @@ class Container : public DisplayObject {
   void render(Renderer& r, const Matrix& parentToTarget, double parentAlpha) const override;
   bool isContainer() const override { return true; }
 
- protected:
-  void renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const override;
-
- public:
-
   // The topmost object that takes a press at this stage point, following mouseEnabled,
   // mouseChildren and visibility: the deepest enabled container above the hit content.
   // Content (own or of a leaf) whose object has mouseEnabled false lets the press through
@@ -148,6 +143,7 @@ class Container : public DisplayObject {
   bool isMaskChild(const DisplayObject* child) const;
 
  protected:
+  void renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const override;
   // Hooks for subclasses (the timeline keeps track of its own placements).
   virtual void childAdded(DisplayObject&) {}
   virtual void childRemoved(DisplayObject&) {}
