@@ -141,6 +141,8 @@ class Container : public DisplayObject {
   DisplayObject* pressTargetAt(Point stagePoint);
   // Whether `child` serves as the mask of this container or of one of its children.
   bool isMaskChild(const DisplayObject* child) const;
+  // Whether this container or any child has a mask (lets the walks skip the checks).
+  bool anyMaskHere() const;
 
  protected:
   void renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const override;
