@@ -191,6 +191,7 @@ TEST_F(DemoScene, StageSizeAndSaveFolderBelongToTheHarness) {
   std::filesystem::path dir = h_.saveDir();
   EXPECT_TRUE(std::filesystem::is_directory(dir));
   EXPECT_EQ(h_.records().folder(), dir);
+  px::TextRasterizer* text = &px::textRasterizer();
   {
     px::sdl::Headless other;
     EXPECT_NE(other.saveDir(), dir);
@@ -198,6 +199,7 @@ TEST_F(DemoScene, StageSizeAndSaveFolderBelongToTheHarness) {
     dir = other.saveDir();
   }
   EXPECT_FALSE(std::filesystem::exists(dir));
+  EXPECT_EQ(&px::textRasterizer(), text);  // a second harness gives the fonts back
 }
 
 TEST_F(DemoScene, StepsFramesOnTheFakeClock) {
