@@ -94,6 +94,12 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha) {
+  if (&src == this) {
+    // Overlapping rows of one bitmap would read what this copy already wrote.
+    auto before = clone();
+    copyPixels(*before, srcRect, dest, mergeAlpha);
+    return;
+  }
   IntRect s = clipTo(toPixels(srcRect), src.width_, src.height_);
   int dx = int(roundHalfUp(dest.x)) + (s.x0 - int(roundHalfUp(srcRect.x)));
   int dy = int(roundHalfUp(dest.y)) + (s.y0 - int(roundHalfUp(srcRect.y)));
@@ -104,14 +110,11 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
   s.y1 = std::min(s.y1, s.y0 + (height_ - dy));
   if (s.empty()) return;
   int w = s.x1 - s.x0;
-  // Rows are staged so that copying a bitmap onto itself reads the old pixels.
-  std::vector<std::uint32_t> row(w);
   for (int y = s.y0; y < s.y1; ++y) {
     const std::uint32_t* from = src.pixels_.data() + std::size_t(y) * src.width_ + s.x0;
-    std::copy(from, from + w, row.begin());
     std::uint32_t* to = pixels_.data() + std::size_t(dy + y - s.y0) * width_ + dx;
     for (int i = 0; i < w; ++i) {
-      std::uint32_t p = row[i];
+      std::uint32_t p = from[i];
       if (!src.transparent_) p |= 0xFF000000;
       p = mergeAlpha ? blendOver(to[i], p) : p;
       if (!transparent_) p |= 0xFF000000;

@@ -4,6 +4,9 @@
 //   artgen --contact-sheet OUT.png ASSETS_DIR  lays every picture of ASSETS_DIR out for review
 //
 // The output depends on nothing but the sources: fixed seeds, no clock, no host names.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -55,6 +58,8 @@ int generate(const fs::path& assetsDir, const fs::path& artDir) {
   }
   fs::create_directories(assetsDir, ec);
   if (ec) return fail({"cannot create " + assetsDir.string() + ": " + ec.message()});
+  // Marked as ours at once, so that a run that fails half-way can be cleared by the next.
+  std::ofstream(assetsDir / STAMP) << "artgen\n";
 
   std::vector<std::string> errors;
   const auto& defs = artgen::images();
@@ -81,10 +86,7 @@ int generate(const fs::path& assetsDir, const fs::path& artDir) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
   if (args.size() == 3 && args[0] == "--contact-sheet") {
     std::string error;
     if (!artgen::writeContactSheet(args[1], args[2], error)) return fail({error});
@@ -95,4 +97,15 @@ int main(int argc, char** argv) {
                "usage: artgen ASSETS_DIR ART_DIR\n"
                "       artgen --contact-sheet OUT.png ASSETS_DIR\n");
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+  // Hand back the font caches that cairo's text fills, so that a leak-checking build of the
+  // generator (the sanitizer build runs it too) finds nothing left over.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return status;
 }
