@@ -10,6 +10,8 @@ class Main {
  public:
   explicit Main(px::Runtime& runtime);
   ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
   std::shared_ptr<GameModule> gameModule;
 };
 

@@ -154,7 +154,7 @@ class Container : public DisplayObject {
   std::vector<DisplayObjectPtr> children_;
 
  private:
-  void attach(const DisplayObjectPtr& child, int index);
+  bool attach(const DisplayObjectPtr& child, int index);
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

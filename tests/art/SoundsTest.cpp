@@ -1,4 +1,4 @@
-// The synthesized sounds: every name the game plays is there as a clean 16-bit WAV, the
+// The synthesized sounds: every name the game plays is in the library as a clean 16-bit WAV, the
 // music loops run in step and join without a click, the effects start and end quietly,
 // and the generator writes the same bytes every time.
 #include <gtest/gtest.h>
@@ -154,13 +154,13 @@ std::string paramName(const ::testing::TestParamInfo<std::string>& info) {
   return n;
 }
 
-TEST_P(BuiltSoundTest, IsListedAndIsA16BitWavBelowFullScale) {
-  std::ifstream table(builtSounds() / "sounds.json");
-  ASSERT_TRUE(table) << "sounds.json is missing";
+TEST_P(BuiltSoundTest, IsInTheLibraryAsA16BitWavBelowFullScale) {
+  std::ifstream table(builtSounds().parent_path() / "library.json");
+  ASSERT_TRUE(table) << "library.json is missing";
   const nlohmann::json j = nlohmann::json::parse(table, nullptr, false);
-  ASSERT_TRUE(j.is_object());
-  ASSERT_TRUE(j.contains(GetParam())) << GetParam() << " is not in sounds.json";
-  const std::string path = j[GetParam()].get<std::string>();
+  ASSERT_TRUE(j.is_object() && j.contains("sounds"));
+  ASSERT_TRUE(j["sounds"].contains(GetParam())) << GetParam() << " is not in the library";
+  const std::string path = j["sounds"][GetParam()].get<std::string>();
   ASSERT_TRUE(fs::is_regular_file(builtSounds().parent_path() / path)) << path;
 
   const std::optional<Wav> w = parseWav(readBytes(builtSounds().parent_path() / path));
@@ -244,9 +244,9 @@ TEST(SeamCheckTest, TellsWholeCyclesFromACutWave) {
   }
 }
 
-// The generator itself: two runs write the same files, byte for byte, and its table lists
-// every sound and nothing it did not write.
-TEST(SoundGeneratorTest, TwoRunsWriteIdenticalFilesListedInTheTable) {
+// The generator itself: two runs write the same files, byte for byte, one for each sound
+// the game plays and nothing else.
+TEST(SoundGeneratorTest, TwoRunsWriteIdenticalFilesForEverySound) {
   const fs::path base = fs::temp_directory_path() / ("pattyhaus_sounds_" + std::to_string(::getpid()));
   fs::remove_all(base);
   artgen::writeSounds(base / "a");
@@ -265,18 +265,14 @@ TEST(SoundGeneratorTest, TwoRunsWriteIdenticalFilesListedInTheTable) {
   }
   EXPECT_EQ(compared, first.size());
 
-  std::ifstream table(base / "a" / "sounds" / "sounds.json");
-  const nlohmann::json j = nlohmann::json::parse(table, nullptr, false);
-  ASSERT_TRUE(j.is_object());
-  std::set<std::string> listed;
-  for (const auto& [name, path] : j.items()) {
-    listed.insert(name);
-    const fs::path file = base / "a" / path.get<std::string>();
-    EXPECT_TRUE(parseWav(readBytes(file))) << name << " -> " << path;
+  std::set<std::string> expected;
+  for (const std::string& n : allNames()) expected.insert(n.ends_with(".wav") ? n : n + ".wav");
+  std::set<std::string> written;
+  for (const auto& [file, bytes] : first) {
+    written.insert(file);
+    EXPECT_TRUE(parseWav(bytes)) << file;
   }
-  const std::vector<std::string> names = allNames();
-  EXPECT_EQ(listed, std::set<std::string>(names.begin(), names.end()));
-  EXPECT_EQ(first.size(), names.size() + 1) << "one file per sound, plus the table";
+  EXPECT_EQ(written, expected);
   fs::remove_all(base);
 }
 

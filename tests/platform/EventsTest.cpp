@@ -30,6 +30,8 @@ struct DispatchCase {
   std::string secondRun;  // and on the next one
 };
 
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+
 class DispatchDuringDispatch : public ::testing::TestWithParam<DispatchCase> {};
 
 TEST_P(DispatchDuringDispatch, ChangesTakeEffectSafely) {

@@ -1,14 +1,23 @@
 // The root object: created once at start-up, it owns every long-lived object, every screen
 // and, for the span of one day, the day's floor and kitchen objects.
 //
-// Ownership: the root object holds each object in a unique_ptr. Removing one calls its
-// destroy() (which unhooks listeners, children and references) and hands the memory to
-// px::Runtime::releaseLater, so the object is freed only after the current frame and a
-// handler may end its own owner.
+// Contents: layers and geometry; flags; long-lived objects; screens and the day's objects
+// (typed fields for the game, handles for the root object's own calls); start-up; fitting the
+// stage; the loading message; background handling; screen switching; the day's life cycle.
+//
+// Ownership: removing a screen or a day object calls its destroy() (which unhooks listeners,
+// children and references) and hands the memory to px::Runtime::releaseLater, so the object
+// is freed only after the current frame and a handler may end its own owner.
 #pragma once
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/GameFactory.h"
+#include "core/OwnedObject.h"
+#include "core/YesterdayRecord.h"
 #include "platform/Clip.h"
 #include "platform/Runtime.h"
 
@@ -21,6 +30,28 @@ class ChallengeManager;
 class BitmapManager;
 class SoundManager;
 class APIHelper;
+
+class SplashScreen;
+class SlotSelectScreen;
+class IntroScreen;
+class StartDayScreen;
+class StartDayPanel;
+class EndOfDayScreen;
+class ShopScreen;
+class PayDayScreen;
+class NewCustomerScreen;
+class NewToppingScreen;
+class MainMenuScreen;
+
+class GameControls;
+class CustomerManager;
+class TicketManager;
+class GameHUD;
+class OrderScreen;
+class GrillScreen;
+class BuildScreen;
+class TakeOrderScreen;
+class GiveOrderScreen;
 
 class GameModule : public px::Clip {
  public:
@@ -53,6 +84,8 @@ class GameModule : public px::Clip {
   bool dayIsOver = false;
   bool isDeactivated = false;
   bool isCheatMode = false;
+  bool wasPaused = false;            // isPaused when the pause menu opened
+  bool wasDeactivatePaused = false;  // isPaused when the application went to the background
 
   // Timing and cooking.
   int timePerDay = 10800;
@@ -64,6 +97,18 @@ class GameModule : public px::Clip {
   bool training = false;
   int trainingStep = 1;
   int totalTrainingSteps = 31;
+  int trainingTimer = 0;
+  int trainingArrowTimerMax = 20;
+
+  // Loading clip (start-up and day preparation).
+  px::ClipPtr preloadMC;
+  double preloadTime = 0;         // clock reading (ms) of the last message change
+  double preloadTimeCycle = 1200;  // ms a message stays at least
+  int preloadMessageIndex = 0;
+  static constexpr int PRELOAD_MESSAGE_COUNT = 13;
+  static const std::array<const char*, PRELOAD_MESSAGE_COUNT> preloadMessages;
+  // Uniform in [0, 1); picks the first loading message. Tests replace it.
+  std::function<double()> random;
 
   std::string gameVersion = "Version 1.3.2";
 
@@ -76,10 +121,102 @@ class GameModule : public px::Clip {
   std::unique_ptr<SoundManager> soundManager;
   std::unique_ptr<APIHelper> apiHelper;
 
+  // Screens; empty while the screen is not shown.
+  std::shared_ptr<SplashScreen> splashScreen;
+  std::shared_ptr<SlotSelectScreen> slotSelectScreen;
+  std::shared_ptr<IntroScreen> introScreen;
+  std::shared_ptr<StartDayScreen> startDayScreen;
+  std::shared_ptr<StartDayPanel> startDayPanel;
+  std::shared_ptr<EndOfDayScreen> endOfDayScreen;
+  std::shared_ptr<ShopScreen> shopScreen;
+  std::shared_ptr<PayDayScreen> paydayScreen;
+  std::shared_ptr<NewCustomerScreen> newCustomerScreen;
+  std::shared_ptr<NewToppingScreen> newToppingScreen;
+  std::shared_ptr<MainMenuScreen> mainMenuScreen;
+
+  // The day's objects; set from setupGame to removeGame.
+  std::shared_ptr<GameControls> controls;
+  std::shared_ptr<CustomerManager> customerManager;
+  std::shared_ptr<TicketManager> ticketManager;
+  std::shared_ptr<GameHUD> hud;
+  std::shared_ptr<OrderScreen> orderScreen;
+  std::shared_ptr<GrillScreen> grillScreen;
+  std::shared_ptr<BuildScreen> buildScreen;
+  std::shared_ptr<TakeOrderScreen> takeOrderScreen;
+  std::shared_ptr<GiveOrderScreen> giveOrderScreen;
+
+  // Makes the screens and the day's objects; replace it before they are made.
+  std::unique_ptr<GameFactory> factory;
+
+  // The root object's handles on the same screens and day objects as the typed fields
+  // (nullptr while absent). GameControls drives the day through these.
+  const OwnedPtr& screen(ScreenKind kind) const { return screens_[static_cast<int>(kind)]; }
+  const OwnedPtr& dayObject(DayObjectKind kind) const { return dayObjects_[static_cast<int>(kind)]; }
+  // A day exists exactly while its HUD does.
+  bool dayExists() const { return dayObject(DayObjectKind::HUD) != nullptr; }
+
   // A logical position from a device-pixel one (the stage's own coordinates).
   px::Point toLogical(px::Point device) const {
     return {(device.x - appLeftOffset) / upscaleAmount, (device.y - appTopOffset) / upscaleAmount};
   }
+
+  // Start-up.
+  void initGame();
+  void handleResize();
+  void setupLogging();
+  void preloadImages();
+  void finishedPreloadingImages();
+  void cyclePreloadMessage(bool init = false);
+  void handleAppActivate();
+  void handleAppDeactivate();
+
+  // Screens: each show does nothing when its screen exists, each remove nothing when it
+  // does not.
+  void showSplashScreen();
+  void removeSplashScreen();
+  void showSlotSelectScreen();
+  void removeSlotSelectScreen();
+  void showIntroScreen();
+  void removeIntroScreen();
+  void showStartDayScreen();
+  void removeStartDayScreen();
+  void showStartDayPanel(const std::optional<YesterdayRecord>& yesterday = std::nullopt);
+  void removeStartDayPanel();
+  void showEndOfDayScreen();
+  void removeEndOfDayScreen();
+  void showShopScreen();
+  void removeShopScreen();
+  void showPayDayScreen();
+  void removePayDayScreen();
+  void showNewCustomerScreen();
+  void removeNewCustomerScreen();
+  void showNewToppingScreen();
+  void removeNewToppingScreen();
+  void showMenuScreen();
+  void removeMenuScreen();
+
+  // The day's life cycle.
+  void setupGame(const std::optional<YesterdayRecord>& yesterday = std::nullopt);
+  void prepareGameAssets();
+  void finishedPreparingGameAssets();
+  void startGame();
+  void startEndOfDay();
+  void removeGame();
+  void quitToTitle();
+
+ private:
+  bool showScreen(ScreenKind kind, const std::optional<YesterdayRecord>& yesterday = std::nullopt);
+  bool removeScreen(ScreenKind kind);
+  void clearScreenField(ScreenKind kind);
+  void clearDayFields();
+  int currentDay() const;
+  void writePreloadMessage();
+
+  std::array<OwnedPtr, SCREEN_KIND_COUNT> screens_;
+  std::array<OwnedPtr, DAY_OBJECT_KIND_COUNT> dayObjects_;
+  px::ListenerId resizeListener_ = 0, activateListener_ = 0, deactivateListener_ = 0;
+  px::ListenerId preloadListener_ = 0;
+  bool removingGame_ = false;
 };
 
 }  // namespace ph

@@ -338,8 +338,10 @@ Samples boosting() {
   for (std::size_t i = 0; i < length; ++i) {
     const double t = secondsOf(i);
     const double pulse = 0.8 + 0.2 * sine(8 * t);
+    // A quarter cycle on, so the seam does not fall on the motor wave's steep edge.
+    const double motorPhase = 110.0 * t + 0.25;
     double motor = 0;
-    for (int k = 1; k <= 14; ++k) motor += sine(110.0 * k * t) / k * (k % 2 ? 1.0 : 0.6);
+    for (int k = 1; k <= 14; ++k) motor += sine(k * motorPhase) / k * (k % 2 ? 1.0 : 0.6);
     const double whine = sine(880 * t + 0.6 / (2 * std::numbers::pi) * std::sin(2 * std::numbers::pi * 4 * t));
     s[i] = pulse * (0.45 * motor + 0.12 * whine);
   }
@@ -347,7 +349,7 @@ Samples boosting() {
   Biquad bp(Biquad::Type::BandPass, 1800, 0.8, SAMPLE_RATE);
   for (double& v : air) v = bp.process(rng.bipolar());
   const Samples airLoop = crossfadeLoop(air, length);
-  for (std::size_t i = 0; i < length; ++i) s[i] += 0.25 * airLoop[i];
+  for (std::size_t i = 0; i < length; ++i) s[i] += 0.15 * airLoop[i];
   return s;
 }
 
@@ -398,8 +400,8 @@ Samples startOfDay() {
       {0.00, 0.09, 67, 0.7}, {0.12, 0.09, 67, 0.7}, {0.24, 0.09, 72, 0.8}, {0.36, 0.09, 76, 0.85},
       {0.48, 0.85, 79, 1.0}};
   for (const auto& n : fanfare) {
-    mixInto(s, horn(midiHz(n.note), n.hold, n.vel), static_cast<long>(samplesFor(n.at)), 0.8);
-    mixInto(s, horn(midiHz(n.note - 12), n.hold, n.vel * 0.6), static_cast<long>(samplesFor(n.at)), 0.5);
+    mixInto(s, horn(midiHz(n.note), n.hold, n.vel), static_cast<long>(samplesFor(n.at)), 1.1);
+    mixInto(s, horn(midiHz(n.note - 12), n.hold, n.vel * 0.6), static_cast<long>(samplesFor(n.at)), 0.6);
   }
   for (double n : {60.0, 64.0, 67.0}) {
     mixInto(s, horn(midiHz(n), 0.85, 0.5), static_cast<long>(samplesFor(0.48)), 0.45);
@@ -409,7 +411,7 @@ Samples startOfDay() {
   mixInto(s, kick(1.0), static_cast<long>(samplesFor(0.48)), 0.7);
   Samples crash = sweptNoise(1.2, [](double) { return 7000.0; }, 0.5,
                              [](double t) { return strike(t, 0.002, 0.35); }, rng);
-  mixInto(s, crash, static_cast<long>(samplesFor(0.48)), 0.35);
+  mixInto(s, crash, static_cast<long>(samplesFor(0.48)), 0.2);
   return s;
 }
 
@@ -438,11 +440,11 @@ std::vector<SoundFile> makeEffects() {
   out.push_back(finishEffect("talkbubble.wav", talkBubble(), -6));
   out.push_back(finishEffect("getstar.wav", getStar(), -4));
   out.push_back(finishEffect("grabtopping.wav", grabTopping(), -6));
-  out.push_back(finishEffect("customer_overjoyed.wav", customerOverjoyed(), -3));
-  out.push_back(finishEffect("customer_happy.wav", customerHappy(), -3));
-  out.push_back(finishEffect("customer_worried.wav", customerWorried(), -3));
-  out.push_back(finishEffect("customer_upset.wav", customerUpset(), -3));
-  out.push_back(finishEffect("customer_pissed.wav", customerPissed(), -3));
+  out.push_back(finishEffect("customer_overjoyed.wav", customerOverjoyed(), -4));
+  out.push_back(finishEffect("customer_happy.wav", customerHappy(), -4));
+  out.push_back(finishEffect("customer_worried.wav", customerWorried(), -4));
+  out.push_back(finishEffect("customer_upset.wav", customerUpset(), -4));
+  out.push_back(finishEffect("customer_pissed.wav", customerPissed(), -4));
   out.push_back(finishEffect("singlecoin.wav", singleCoin(), -5));
   out.push_back(finishEffect("multicoin.wav", multiCoin(), -4));
   out.push_back(finishEffect("boing.wav", boing(), -4));

@@ -132,6 +132,7 @@ class MelodyWriter {
     for (int bar = 0; bar < MUSIC_BARS; ++bar) {
       const char letter = FORM[bar];
       const Chord& chord = style_.chords[bar];
+      alterFor(chord);
       auto found = motifs_.find(letter);
       std::vector<int> pitches;
       int rhythm;
@@ -154,7 +155,7 @@ class MelodyWriter {
         if (phraseEnd && len > 1.0) len -= 0.5;  // a breath before the next phrase
         const bool strong = r[i].at % 4 == 0;
         const double vel = (strong ? 0.9 : 0.74) + rng_.range(-0.06, 0.06);
-        notes.push_back({bar * 4.0 + start, len * style_.legato, static_cast<double>(scaleNotes_[pitches[i]]), vel});
+        notes.push_back({bar * 4.0 + start, len * style_.legato, static_cast<double>(barNotes_[pitches[i]]), vel});
       }
       cur_ = pitches.back();
     }
@@ -166,6 +167,27 @@ class MelodyWriter {
     int rhythm;
     std::vector<int> pitches;  // indices into scaleNotes_
   };
+
+  // The scale as it sounds over `chord`: where the chord alters a degree (the flat
+  // seventh of a IV7, the raised third of a II7), the melody follows it, so a motif that
+  // comes back over another chord is spelled for that chord.
+  void alterFor(const Chord& chord) {
+    barNotes_ = scaleNotes_;
+    const int degrees = static_cast<int>(style_.scale.size());
+    const auto rootAt = std::find(style_.scale.begin(), style_.scale.end(), pitchClass(chord.root));
+    if (rootAt == style_.scale.end()) return;
+    const int rootDegree = static_cast<int>(rootAt - style_.scale.begin());
+    for (int iv : intervalsOf(chord.quality)) {
+      const int steps = iv == 0 ? 0 : iv <= 4 ? 2 : iv <= 8 ? 4 : iv == 9 ? 5 : 6;
+      const int degree = (rootDegree + steps) % degrees;
+      const int wanted = pitchClass(style_.tonic + chord.root + iv);
+      for (std::size_t i = degree; i < barNotes_.size(); i += degrees) {
+        for (int d : {-1, 1}) {
+          if (pitchClass(barNotes_[i] + d) == wanted) barNotes_[i] += d;
+        }
+      }
+    }
+  }
 
   int indexNear(int midi) const {
     int best = 0;
@@ -181,7 +203,7 @@ class MelodyWriter {
     for (int d = 0; d <= reach; ++d) {
       for (int i : {from - d, from + d}) {
         if (i < lo_ || i > hi_) continue;
-        if (isChordTone(scaleNotes_[i], style_.tonic, chord) &&
+        if (isChordTone(barNotes_[i], style_.tonic, chord) &&
             std::find(found.begin(), found.end(), i) == found.end()) {
           found.push_back(i);
         }
@@ -236,6 +258,7 @@ class MelodyWriter {
   const Style& style_;
   Rng& rng_;
   std::vector<int> scaleNotes_;
+  std::vector<int> barNotes_;  // scaleNotes_ as altered for the current bar's chord
   std::map<char, Motif> motifs_;
   int lo_ = 0, hi_ = 0, cur_ = 0, dir_ = 1;
 };
@@ -319,7 +342,9 @@ std::vector<Note> compose(const Style& st, Rng& rng, std::vector<Note>& bassNote
       case BassLine::Walking: {
         note(0, 0.9, root, 0.95);
         note(1, 0.9, root + (rng.chance(0.5) ? third : fifth), 0.8);
-        note(2, 0.9, root + (rng.chance(0.6) ? fifth : (iv.size() > 3 ? iv[3] : 12)), 0.85);
+        // The flat seventh walks well; a major seventh in the bass only grinds on the root.
+        const bool flatSeventh = c.quality == Quality::Dom7 || c.quality == Quality::Min7;
+        note(2, 0.9, root + (rng.chance(0.6) ? fifth : flatSeventh ? 10 : 12), 0.85);
         const int approach = nextRoot + (rng.chance(0.5) ? -1 : 1);
         note(3, 0.9, approach < 33 ? approach + 12 : approach, 0.8);
         break;
@@ -505,7 +530,7 @@ Samples render(const Style& st) {
 
   // Loops match in loudness, so a cross-fade neither dips nor swells; the ceiling wins.
   const double rms = rmsOf(mix);
-  if (rms > 0) scale(mix, dbAmp(-17.0) / rms);
+  if (rms > 0) scale(mix, dbAmp(-20.0) / rms);
   if (peakOf(mix) > dbAmp(-1.5)) scaleToPeak(mix, -1.5);
   return mix;
 }
@@ -520,35 +545,35 @@ std::vector<Style> styles() {
          {5, Q::Major}, {7, Q::Dom7}, {5, Q::Major}, {7, Q::Dom7}, {4, Q::Minor}, {9, Q::Minor},
          {2, Q::Min7}, {7, Q::Dom7}, {0, Q::Major}, {7, Q::Dom7}}},
        MAJOR, LeadVoice::Horn, CompStyle::OrganPad, BassLine::TwoFeel, Groove::Swing, 0.62,
-       {0, 1, 3, 7, 9}, 0.92, 0.55, 0.2, 0.75, 0.55, 0.18},
+       {0, 1, 3, 7, 9}, 0.92, 0.83, 0.17, 0.45, 0.63, 0.18},
       // Taking orders: an easy lounge tune on vibes, electric piano and brushes.
       {"orderscreen_music", 77, 0x0DE12,
        {{{0, Q::Maj7}, {9, Q::Min7}, {2, Q::Min7}, {7, Q::Dom7}, {0, Q::Maj7}, {9, Q::Min7},
          {2, Q::Min7}, {7, Q::Dom7}, {5, Q::Maj7}, {4, Q::Min7}, {2, Q::Min7}, {7, Q::Dom7},
          {0, Q::Maj7}, {9, Q::Dom7}, {2, Q::Min7}, {7, Q::Dom7}}},
        MAJOR, LeadVoice::Vibes, CompStyle::PianoCharleston, BassLine::Walking, Groove::Brushes, 0.66,
-       {1, 2, 3, 5}, 0.95, 0.6, 0.28, 0.8, 0.6, 0.22},
+       {1, 2, 3, 5}, 0.95, 0.6, 0.35, 0.38, 0.6, 0.22},
       // The grill: a rockabilly shuffle, twangy guitar over a boogie bass.
       {"grillscreen_music", 67, 0x611,
        {{{0, Q::Dom7}, {0, Q::Dom7}, {0, Q::Dom7}, {0, Q::Dom7}, {5, Q::Dom7}, {5, Q::Dom7},
          {0, Q::Dom7}, {0, Q::Dom7}, {7, Q::Dom7}, {5, Q::Dom7}, {0, Q::Dom7}, {0, Q::Dom7},
          {5, Q::Dom7}, {5, Q::Dom7}, {0, Q::Dom7}, {7, Q::Dom7}}},
        MIXOLYDIAN, LeadVoice::Guitar, CompStyle::PianoOffbeats, BassLine::Boogie, Groove::Rockabilly, 0.66,
-       {2, 3, 5, 8}, 0.85, 0.6, 0.22, 0.7, 0.7, 0.14},
+       {2, 3, 5, 8}, 0.85, 0.83, 0.32, 0.4, 0.6, 0.14},
       // Building: a bouncy, straight tune on marimba with a skanking guitar.
       {"buildscreen_music", 74, 0xB1D,
        {{{0, Q::Major}, {7, Q::Major}, {9, Q::Minor}, {5, Q::Major}, {0, Q::Major}, {7, Q::Major},
          {5, Q::Major}, {7, Q::Major}, {9, Q::Minor}, {5, Q::Major}, {0, Q::Major}, {7, Q::Major},
          {5, Q::Major}, {7, Q::Major}, {0, Q::Major}, {7, Q::Major}}},
        MAJOR, LeadVoice::Marimba, CompStyle::GuitarSkank, BassLine::Bounce, Groove::Bouncy, 0.5,
-       {0, 2, 3, 8}, 0.6, 0.75, 0.3, 0.7, 0.55, 0.16},
+       {0, 2, 3, 8}, 0.6, 0.82, 0.6, 0.45, 0.58, 0.16},
       // Between days, the shop and the menus: a calm clarinet over soft vibes.
       {"other_music", 70, 0x07E,
        {{{0, Q::Maj6}, {9, Q::Min7}, {2, Q::Min7}, {7, Q::Dom7}, {0, Q::Maj6}, {9, Q::Min7},
          {2, Q::Min7}, {7, Q::Dom7}, {5, Q::Maj7}, {4, Q::Min7}, {2, Q::Min7}, {7, Q::Dom7},
          {0, Q::Maj6}, {9, Q::Dom7}, {2, Q::Min7}, {7, Q::Dom7}}},
        MAJOR, LeadVoice::Clarinet, CompStyle::VibesHalves, BassLine::Halves, Groove::Soft, 0.6,
-       {1, 4, 7, 9}, 0.95, 0.5, 0.4, 0.75, 0.5, 0.25},
+       {1, 4, 7, 9}, 0.95, 0.39, 0.36, 0.42, 0.75, 0.25},
   };
 }
 

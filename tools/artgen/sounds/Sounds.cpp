@@ -1,6 +1,5 @@
 #include "Sounds.h"
 
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -10,6 +9,8 @@
 
 namespace artgen {
 
+// The library lists each file of sounds/ under its file name, or under its stem for a
+// "_music" file; the effects and loops are named to match what the game asks for.
 void writeSounds(const std::filesystem::path& assetsDir) {
   using namespace sound;
   const std::filesystem::path dir = assetsDir / "sounds";
@@ -19,20 +20,8 @@ void writeSounds(const std::filesystem::path& assetsDir) {
     std::cerr << "artgen: cannot make " << dir.string() << ": " << ec.message() << "\n";
     return;
   }
-  std::vector<SoundFile> all = makeEffects();
-  for (SoundFile& m : makeMusic()) all.push_back(std::move(m));
-
-  // The library's sound table, by library name; the names are fixed ASCII, so they need
-  // no escaping.
-  std::string json = "{\n";
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    writeWav(dir / all[i].file, all[i].samples, SAMPLE_RATE);
-    json += "  \"" + all[i].name + "\": \"sounds/" + all[i].file + "\"" + (i + 1 < all.size() ? ",\n" : "\n");
-  }
-  json += "}\n";
-  std::ofstream f(dir / "sounds.json", std::ios::trunc);
-  f << json;
-  if (!f) std::cerr << "artgen: cannot write " << (dir / "sounds.json").string() << "\n";
+  for (const SoundFile& s : makeEffects()) writeWav(dir / s.file, s.samples, SAMPLE_RATE);
+  for (const SoundFile& s : makeMusic()) writeWav(dir / s.file, s.samples, SAMPLE_RATE);
 }
 
 }  // namespace artgen

@@ -36,3 +36,34 @@ TEST(MathUtility, RoundsHalvesUpwards) {
 
 }  // namespace
 }  // namespace ph
+
+#include "core/GameModule.h"
+#include "platform/Runtime.h"
+#include "platform/Sound.h"
+
+namespace ph {
+namespace {
+
+TEST(CoordUtility, ReadsTheVisibleWidthOfTheRootObject) {
+  px::FakeClock clock;
+  px::NullSoundSystem sound;
+  px::Services services;
+  services.clock = &clock;
+  services.sound = &sound;
+  px::Runtime runtime(services);
+  GameModule gm(runtime);
+  CoordUtility::setGameModule(&gm);
+  const struct {
+    double left, right, x;
+  } cases[] = {{0, 480, 100}, {-44, 524, 200}, {-45, 525, 202}, {-80, 560, 257}};
+  for (const auto& c : cases) {
+    gm.OFFSCREEN_LEFT = c.left;
+    gm.OFFSCREEN_RIGHT = c.right;
+    EXPECT_EQ(CoordUtility::getX(100, 200, 300), c.x) << c.right - c.left;
+  }
+  CoordUtility::setGameModule(nullptr);
+  EXPECT_EQ(CoordUtility::getX(100, 200, 300), 100);
+}
+
+}  // namespace
+}  // namespace ph
