@@ -47,7 +47,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
+SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing) {
   auto it = cache_.find(data.id());
   if (data.disposed() || data.width() <= 0 || data.height() <= 0) {
     if (it != cache_.end()) {
@@ -75,6 +75,7 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     it = cache_.emplace(data.id(), CachedTexture{tex, 0, data.width(), data.height(), frame_}).first;
   }
   CachedTexture& entry = it->second;
@@ -83,13 +84,21 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
     entry.version = data.version();
     ++uploads_;
   }
+  const SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  if (entry.scaleMode != mode) {
+    // Batched draws read the texture's sampling when they run, not when queued: draws
+    // already queued with the old one must go out first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(entry.texture, mode);
+    entry.scaleMode = mode;
+  }
   entry.lastUsedFrame = frame_;
   return entry.texture;
 }
 
 void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect, const px::Matrix& m,
                              double alpha, bool smoothing, bool snap) {
-  SDL_Texture* tex = textureFor(data);  // first, so disposed data loses its texture
+  SDL_Texture* tex = textureFor(data, smoothing);  // first, so disposed data loses its texture
   px::Rect src = srcRect.intersected(data.rect());
   if (!tex || src.empty() || alpha <= 0) return;
   px::Matrix mm = m;
@@ -97,7 +106,6 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
     mm.tx = halfUp(mm.tx);
     mm.ty = halfUp(mm.ty);
   }
-  SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   const bool wholeSource = src.x == std::floor(src.x) && src.y == std::floor(src.y) &&
                            src.width == std::floor(src.width) && src.height == std::floor(src.height);
   if (mm.b == 0 && mm.c == 0 && mm.a != 0 && mm.d != 0 && wholeSource) {

@@ -57,8 +57,9 @@ class SdlRenderer : public px::Renderer {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     std::uint64_t lastUsedFrame = 0;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
   };
-  SDL_Texture* textureFor(const px::BitmapData& data);
+  SDL_Texture* textureFor(const px::BitmapData& data, bool smoothing);
   void applyClip();
 
   void drawTree(const px::Stage& stage, const px::Matrix& m);
