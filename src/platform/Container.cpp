@@ -43,8 +43,9 @@ PressHit findPress(DisplayObject& o, Point p) {
     return {};
   }
   const auto& kids = c.children();
+  const bool masks = c.anyMaskHere();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if (c.isMaskChild(it->get())) continue;
+    if (masks && c.isMaskChild(it->get())) continue;
     PressHit h = findPress(**it, p);
     if (h.hit) return {true, h.target ? h.target : (c.mouseEnabled ? &c : nullptr)};
   }
@@ -187,13 +188,21 @@ bool Container::isMaskChild(const DisplayObject* child) const {
   return false;
 }
 
+bool Container::anyMaskHere() const {
+  if (mask) return true;
+  for (const auto& c : children_)
+    if (c->mask) return true;
+  return false;
+}
+
 void Container::render(Renderer& r, const Matrix& parentToTarget, double parentAlpha) const {
   DisplayObject::render(r, parentToTarget, parentAlpha);
 }
 
 void Container::renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const {
+  const bool masks = anyMaskHere();
   for (const auto& c : children_) {
-    if (isMaskChild(c.get())) continue;
+    if (masks && isMaskChild(c.get())) continue;
     c->render(r, toTarget, alpha);
   }
 }

@@ -51,14 +51,20 @@ Runtime::Runtime(Services services) : services_(std::move(services)) {
 }
 
 Runtime::~Runtime() {
+  // What goes may post, release or stop timers from its destructor: each batch is taken
+  // out of its list before it is dropped, and the rounds go on until nothing is left.
+  stage_.reset();
+  for (int round = 0; round < 16 && (!posted_.empty() || !releases_.empty()); ++round) {
+    std::vector<std::function<void()>> dropped;
+    dropped.swap(posted_);
+    dropped.clear();
+    freeReleased();
+  }
   for (Timer* t : timers_) {
     t->runtime_ = nullptr;
     t->running_ = false;
   }
   timers_.clear();
-  posted_.clear();
-  freeReleased();
-  stage_.reset();
   frameListeners_.clear();
   auto& all = liveRuntimes();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());

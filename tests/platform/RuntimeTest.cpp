@@ -326,3 +326,39 @@ TEST_F(RuntimeTest, DefaultSoundRunsOnTheRuntimeClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Posts and releases more from its destructor, as a game object ending with its runtime may.
+class Echo {
+ public:
+  explicit Echo(int depth, int* freed) : depth_(depth), freed_(freed) {}
+  ~Echo() {
+    ++*freed_;
+    if (depth_ == 0 || !Runtime::exists()) return;
+    auto next = std::make_shared<Echo>(depth_ - 1, freed_);
+    Runtime::current().post([next] {});
+    Runtime::current().releaseLater(std::make_shared<Echo>(depth_ - 1, freed_));
+  }
+
+ private:
+  int depth_;
+  int* freed_;
+};
+
+TEST(RuntimeTeardown, WorkLeftAtTheEndIsDroppedWithoutRunning) {
+  int freed = 0, ran = 0;
+  {
+    FakeClock clk;
+    Runtime r(Services{&clk, nullptr, nullptr, nullptr, nullptr, nullptr, {}});
+    auto e = std::make_shared<Echo>(3, &freed);
+    r.post([e, &ran] { ++ran; });
+    r.releaseLater(std::make_shared<Echo>(2, &freed));
+    e.reset();
+  }
+  EXPECT_EQ(ran, 0);
+  // 3 -> two of 2 -> four of 1 -> eight of 0, plus 2 -> two of 1 -> four of 0.
+  EXPECT_EQ(freed, 15 + 7);
+}
+
+}  // namespace

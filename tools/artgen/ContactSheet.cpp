@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int SHEET_WIDTH = 3200;
+constexpr int SHEET_WIDTH = 4800;
 constexpr int MARGIN = 12;
 constexpr int LABEL_HEIGHT = 16;
 constexpr int MAX_ITEM_WIDTH = SHEET_WIDTH - 2 * MARGIN;
@@ -63,7 +63,7 @@ bool writeContactSheet(const fs::path& out, const fs::path& assetsDir, std::stri
     it.label = fs::relative(f, assetsDir).generic_string();
     it.image = s;
     const int iw = cairo_image_surface_get_width(s), ih = cairo_image_surface_get_height(s);
-    it.scale = ih <= 40 ? 3 : ih <= 120 ? 2 : ih <= 330 ? 1 : 0.5;
+    it.scale = ih <= 40 ? 3 : ih <= 120 ? 2 : ih <= 200 ? 1 : ih <= 330 ? 0.75 : 0.35;
     if (iw * it.scale > MAX_ITEM_WIDTH) it.scale = double(MAX_ITEM_WIDTH) / iw;
     it.text = it.label + "  " + std::to_string(iw) + "x" + std::to_string(ih);
     it.w = int(std::ceil(iw * it.scale));

@@ -631,23 +631,22 @@ void drawSauceSquirt(cairo_t* cr, const std::string& id, int frame, int, int) {
     return;
   }
   if (frame <= 4) {
-    const double r = 10 + (frame - 2) * 5;
-    const int n = 10;
-    cairo_new_path(cr);
-    for (int i = 0; i <= n; ++i) {
-      const double a = i * 2 * M_PI / n;
-      const double rr = r * (i % 2 ? 0.8 : 1.0);
-      const double x = cx + std::cos(a) * rr * 1.5, y = 51 + std::sin(a) * rr * 0.62;
-      if (i == 0) cairo_move_to(cr, x, y);
-      else cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    // The splat: a puddle that spreads, with drops flung out to both sides.
+    const double k = frame - 2;  // 0, 1, 2
+    const double rx = 12 + k * 9, ry = 4.5 + k * 1.8;
+    ellipse(cr, cx, 51, rx, ry);
     fillOutline(cr, c, ink, edge);
-    for (int k = 0; k < 4; ++k) {
-      const double a = M_PI * (1.1 + k * 0.27);
-      ellipse(cr, cx + std::cos(a) * (r * 1.6 + 6), 50 + std::sin(a) * (r * 0.6 + 6), 2, 2);
-      fillOutline(cr, c, 1, edge);
+    for (int side = -1; side <= 1; side += 2) {
+      for (int d = 0; d < 2; ++d) {
+        const double dx = cx + side * (rx + 4 + d * (5 + k * 3));
+        const double dy = 50 - (1 - d) * (3 + k * 2) + d * 2;
+        ellipse(cr, dx, dy, 2.6 - d * 0.6, 2.2 - d * 0.5);
+        fillOutline(cr, c, 1, edge);
+      }
     }
+    ellipse(cr, cx - rx * 0.35, 49.5, rx * 0.25, ry * 0.3);
+    setColour(cr, WHITE, 0.55);
+    cairo_fill(cr);
     return;
   }
   // Landed: a zigzag drizzle across the stack, leaning to the side it landed on.

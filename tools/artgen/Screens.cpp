@@ -156,8 +156,9 @@ void dayBackdrop(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, x, 208);
   }
   cairo_stroke(cr);
-  const int stages[] = {1, 4, 6};
-  for (int i = 0; i < 3; ++i) {
+  // Two patties cooking; the third slot is where the loading clip's spatula flips one.
+  const int stages[] = {1, 4};
+  for (int i = 0; i < 2; ++i) {
     cairo_save(cr);
     cairo_translate(cr, 186 + i * 100, 142);
     drawPattyTop(cr, stages[i], 88, 48);
