@@ -106,22 +106,6 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
     mm.tx = halfUp(mm.tx);
     mm.ty = halfUp(mm.ty);
   }
-  const bool wholeSource = src.x == std::floor(src.x) && src.y == std::floor(src.y) &&
-                           src.width == std::floor(src.width) && src.height == std::floor(src.height);
-  if (mm.b == 0 && mm.c == 0 && mm.a != 0 && mm.d != 0 && wholeSource) {
-    // Axis-aligned (the common case): a plain copy, which software renderers do several
-    // times faster than the same quad as triangles.
-    const double x0 = mm.a * src.x + mm.tx, x1 = mm.a * src.right() + mm.tx;
-    const double y0 = mm.d * src.y + mm.ty, y1 = mm.d * src.bottom() + mm.ty;
-    SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
-    SDL_FRect d{float(std::min(x0, x1)), float(std::min(y0, y1)), float(std::abs(x1 - x0)), float(std::abs(y1 - y0))};
-    int flip = (mm.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (mm.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
-    if (flip) SDL_RenderCopyExF(renderer_, tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopyF(renderer_, tex, &s, &d);
-    return;
-  }
-  SDL_SetTextureAlphaMod(tex, 255);  // alpha rides on the vertex colour here
   const float w = float(data.width()), h = float(data.height());
   // The quad covers src in the data's own pixel space, so `m` applies unchanged.
   quad(vertices_, src, mm, SDL_Color{255, 255, 255, alphaByte(alpha)}, float(src.x) / w, float(src.y) / h,
