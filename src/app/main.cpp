@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "utils/PromoSettings.h"
 #include "platform/Log.h"
 #include "platform/RecordStore.h"
 #include "platform/Runtime.h"
@@ -112,13 +113,28 @@ int runGame(const px::sdl::AppOptions& options) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  auto options = px::sdl::AppOptions::parse(args);
+  std::vector<px::sdl::ExtraOption> settings;
+  for (const auto& o : ph::PromoSettings::options()) settings.push_back({o.name, o.valueName, o.help});
+  auto options = px::sdl::AppOptions::parse(args, settings);
+  if (options.action == px::sdl::AppOptions::Action::Run) {
+    // The title screen's settings must be in place before the root object is made.
+    for (const auto& [name, value] : options.extras) {
+      std::string why;
+      if (!ph::PromoSettings::launch().apply(name, value, why)) {
+        options.action = px::sdl::AppOptions::Action::Fail;
+        options.error = why;
+        break;
+      }
+    }
+  }
   switch (options.action) {
     case px::sdl::AppOptions::Action::Fail:
-      std::fprintf(stderr, "pattyhaus: %s\n%s\n", options.error.c_str(), px::sdl::AppOptions::usage());
+      std::fprintf(stderr, "pattyhaus: %s\n%s\n", options.error.c_str(),
+                   px::sdl::AppOptions::usage(settings).c_str());
       return 2;
     case px::sdl::AppOptions::Action::Help:
-      std::printf("%s\n%s", px::sdl::AppOptions::usage(), px::sdl::AppOptions::help());
+      std::printf("%s\n%s", px::sdl::AppOptions::usage(settings).c_str(),
+                  px::sdl::AppOptions::help(settings).c_str());
       return 0;
     case px::sdl::AppOptions::Action::Version:
       std::printf("Pattyhaus %s\n", PATTYHAUS_VERSION);

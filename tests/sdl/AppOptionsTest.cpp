@@ -72,6 +72,27 @@ TEST(AppOptionsUsage, IsOneLine) {
     EXPECT_NE(u.find(opt), std::string::npos) << opt;
 }
 
+// Options the program adds for its own settings are collected in order; a missing value or
+// a name not added still fails.
+TEST(AppOptionsExtras, CollectsTheProgramsOwnSettings) {
+  const std::vector<px::sdl::ExtraOption> extras = {{"promo-server", "URL", "icons"},
+                                                    {"allow-link-host", "HOST", "hosts"}};
+  AppOptions o = AppOptions::parse(
+      {"--allow-link-host", "a.example", "--fullscreen", "--promo-server", "https://x/", "--allow-link-host", "b"},
+      extras);
+  ASSERT_EQ(o.action, Action::Run) << o.error;
+  EXPECT_TRUE(o.fullscreen);
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"allow-link-host", "a.example"}, {"promo-server", "https://x/"}, {"allow-link-host", "b"}};
+  EXPECT_EQ(o.extras, want);
+  EXPECT_EQ(AppOptions::parse({"--promo-server"}, extras).action, Action::Fail);
+  EXPECT_EQ(AppOptions::parse({"--promo-server", "https://x/"}).action, Action::Fail);
+  const std::string u = AppOptions::usage(extras);
+  EXPECT_EQ(u.find('\n'), std::string::npos);
+  EXPECT_NE(u.find("[--promo-server URL]"), std::string::npos);
+  EXPECT_NE(AppOptions::help(extras).find("--allow-link-host HOST"), std::string::npos);
+}
+
 void touch(const std::filesystem::path& p) {
   std::filesystem::create_directories(p.parent_path());
   std::ofstream(p) << "{}";

@@ -22,9 +22,24 @@ struct PromoSettings {
   // read from a downloaded icon is outside input like any other.
   std::vector<std::string> allowedLinkHosts = {"www.corvane.example", "play.google.com"};
 
+  // The command-line settings that fill these in ("--promo-server URL" and so on).
+  struct Option {
+    const char* name;       // without the leading "--"
+    const char* valueName;  // "URL" or "HOST"
+    const char* help;
+  };
+  static const std::vector<Option>& options();
+  // Applies one option's value; false (with `error` set) for an unknown name or a value
+  // that is not a web address or a host name. The first --allow-link-host replaces the
+  // default list, later ones add to it.
+  bool apply(const std::string& name, const std::string& value, std::string& error);
+
   // The settings the program was started with; APIHelper copies them when it is made, so
   // the program must set them before the root object exists.
   static PromoSettings& launch();
+
+ private:
+  bool hostsGiven_ = false;
 };
 
 }  // namespace ph

@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -37,12 +38,15 @@ AppOptions failed(std::string why) {
 
 }  // namespace
 
-const char* AppOptions::usage() {
-  return "usage: pattyhaus [--help] [--version] [--fullscreen] [--window WxH] [--save-dir DIR] [--data-dir DIR]";
+std::string AppOptions::usage(const std::vector<ExtraOption>& extraOptions) {
+  std::string u =
+      "usage: pattyhaus [--help] [--version] [--fullscreen] [--window WxH] [--save-dir DIR] [--data-dir DIR]";
+  for (const auto& e : extraOptions) u += " [--" + e.name + " " + e.valueName + "]";
+  return u;
 }
 
-const char* AppOptions::help() {
-  return "Pattyhaus: a burger-restaurant time-management game.\n"
+std::string AppOptions::help(const std::vector<ExtraOption>& extraOptions) {
+  std::string h = "Pattyhaus: a burger-restaurant time-management game.\n"
          "\n"
          "  --help          show this text\n"
          "  --version       show the version\n"
@@ -50,9 +54,12 @@ const char* AppOptions::help() {
          "  --window WxH    start with a window of W by H pixels (default 960x640)\n"
          "  --save-dir DIR  keep the save slots in DIR instead of the player's data folder\n"
          "  --data-dir DIR  read the game's art and sounds from DIR\n";
+  for (const auto& e : extraOptions) h += "  --" + e.name + " " + e.valueName + "\n      " + e.help + "\n";
+  return h;
 }
 
-AppOptions AppOptions::parse(const std::vector<std::string>& args) {
+AppOptions AppOptions::parse(const std::vector<std::string>& args,
+                             const std::vector<ExtraOption>& extraOptions) {
   AppOptions o;
   bool help = false, version = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -78,6 +85,11 @@ AppOptions AppOptions::parse(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       if (!value(v)) return failed("--data-dir needs a folder");
       o.dataDir = v;
+    } else if (auto extra = std::find_if(extraOptions.begin(), extraOptions.end(),
+                                         [&](const ExtraOption& e) { return a == "--" + e.name; });
+               extra != extraOptions.end()) {
+      if (!value(v)) return failed(a + " needs " + extra->valueName);
+      o.extras.emplace_back(extra->name, v);
     } else {
       return failed("unknown option \"" + a + "\"");
     }

@@ -7,6 +7,13 @@
 
 namespace px::sdl {
 
+// An option the program adds for its own settings: "--name VALUE", collected in order.
+struct ExtraOption {
+  std::string name;       // without the leading "--"
+  std::string valueName;  // shown in the usage, e.g. "URL"
+  std::string help;       // one line for --help
+};
+
 struct AppOptions {
   enum class Action { Run, Help, Version, Fail };
   Action action = Action::Run;
@@ -15,12 +22,15 @@ struct AppOptions {
   std::filesystem::path saveDir;  // empty: the player's own data folder
   std::filesystem::path dataDir;  // empty: looked for beside the program
   std::string error;              // what was wrong (Fail)
+  // The extra options given, in command-line order, as (name, value).
+  std::vector<std::pair<std::string, std::string>> extras;
 
   static constexpr int MAX_WINDOW_SIDE = 16384;
   // args without the program name.
-  static AppOptions parse(const std::vector<std::string>& args);
-  static const char* usage();  // one line
-  static const char* help();   // the --help text
+  static AppOptions parse(const std::vector<std::string>& args,
+                          const std::vector<ExtraOption>& extraOptions = {});
+  static std::string usage(const std::vector<ExtraOption>& extraOptions = {});  // one line
+  static std::string help(const std::vector<ExtraOption>& extraOptions = {});   // the --help text
 };
 
 // The assets folder: --data-dir when given, else <exeDir>/assets, else
