@@ -1,149 +1,45 @@
-// Every shared sprite sheet the game loads at start-up: its file, its size (one row of
-// equal frames) and its entry in the library's image table.
+// Every shared sprite sheet the game loads at start-up, as the game's own table lists it: its
+// file, its size (one row of equal frames) and its entry in the library's image table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "AssetFiles.h"
+#include "managers/BitmapManager.h"
+#include "models/CachedBitmapSheet.h"
+
+namespace ph {
+// Found by gtest through the row's namespace.
+void PrintTo(const BitmapManager::SheetRow& row, std::ostream* os) { *os << row.name; }
+}  // namespace ph
 
 namespace {
 
-struct SheetRow {
-  const char* name;
-  int frameWidth;
-  int frameHeight;
-  int frames;  // frames in the file
+using SheetRow = ph::BitmapManager::SheetRow;
+
+// The game cuts a one-row sheet into as many frames as its file holds; where it reads more
+// than its table declares, this is how many it reads.
+const std::map<std::string, int> FRAMES_READ_BEYOND_DECLARED = {
+    {"build_finished_bin_sheet", 5},
+    {"build_trash_bin_sheet", 5},
+    {"fireworks_sheet", 14},
 };
 
-// The shared table, in load order. Where the game reads more frames than the table
-// declares (the two grill bins and the fireworks), `frames` is what it reads.
-const SheetRow SHEETS[] = {
-    {"burger_bottom_sheet", 88, 24, 9},
-    {"burger_top_sheet", 88, 48, 9},
-    {"burger_grease_sheet", 95, 53, 7},
-    {"timer_range_sheet", 20, 14, 5},
-    {"timer_flipmeter_sheet", 17, 9, 8},
-    {"timer_flipcircle_sheet", 19, 19, 1},
-    {"timer_dial_sheet", 4, 14, 1},
-    {"timer_bg_sheet", 29, 32, 5},
-    {"build_bin_glass_sheet", 93, 51, 1},
-    {"build_bin_door_sheet", 97, 60, 1},
-    {"build_bin_sheet", 103, 107, 1},
-    {"build_finished_bin_sheet", 102, 51, 5},
-    {"build_trash_bin_sheet", 102, 51, 5},
-    {"dovran_takeorder_sheet", 183, 189, 5},
-    {"selwa_takeorder_sheet", 183, 189, 5},
-    {"workers_peek_sheet", 82, 149, 2},
-    {"dovran_stand_sheet", 104, 176, 13},
-    {"selwa_stand_sheet", 104, 176, 13},
-    {"dovran_levelup_sheet", 170, 178, 1},
-    {"selwa_levelup_sheet", 170, 178, 1},
-    {"build_bbq", 47, 70, 1},
-    {"build_ketchup", 47, 70, 1},
-    {"build_mustard", 47, 70, 1},
-    {"build_mayo", 47, 70, 1},
-    {"build_awesome", 47, 70, 1},
-    {"build_onion", 79, 39, 1},
-    {"build_tomato", 81, 40, 1},
-    {"build_lettuce", 87, 42, 1},
-    {"build_pickle", 84, 29, 1},
-    {"build_onionring", 79, 39, 1},
-    {"build_bun_heel", 92, 48, 1},
-    {"build_bun_top", 91, 51, 1},
-    {"build_sauce_bbq", 101, 99, 16},
-    {"build_sauce_ketchup", 101, 99, 16},
-    {"build_sauce_mustard", 101, 99, 16},
-    {"build_sauce_mayo", 101, 99, 16},
-    {"build_sauce_awesome", 101, 99, 16},
-    {"build_cheese", 101, 99, 13},
-    {"build_swiss", 101, 99, 13},
-    {"build_pepperjack", 101, 99, 13},
-    {"build_mushrooms", 101, 99, 13},
-    {"build_bacon", 101, 99, 13},
-    {"build_jalapenos", 101, 99, 13},
-    {"build_egg", 101, 99, 13},
-    {"build_foodtray_sheet", 226, 89, 1},
-    {"build_foodticket_sheet", 64, 118, 1},
-    {"order_backdrop_sheet", 640, 320, 4},
-    {"order_tipjar_sheet", 60, 82, 9},
-    {"order_star_sheet", 18, 18, 12},
-    {"order_seal_sheet", 21, 21, 3},
-    {"order_largeseal_sheet", 132, 133, 3},
-    {"order_coin_sheet", 17, 21, 2},
-    {"timer_rare_sheet", 59, 59, 10},
-    {"timer_medium_sheet", 59, 59, 10},
-    {"timer_welldone_sheet", 59, 59, 10},
-    {"grill_timer_shadow", 34, 13, 1},
-    {"timer_bubble_sheet", 52, 33, 2},
-    {"hud_grillalert_sheet", 50, 25, 12},
-    {"hud_doorbell_sheet", 50, 25, 12},
-    {"fireworks_sheet", 76, 84, 14},
-    {"ticket_awesome1_sheet", 45, 24, 1},
-    {"ticket_awesome2_sheet", 16, 4, 1},
-    {"ticket_bacon1_sheet", 45, 24, 1},
-    {"ticket_bacon2_sheet", 16, 4, 1},
-    {"ticket_bbq1_sheet", 45, 24, 1},
-    {"ticket_bbq2_sheet", 16, 4, 1},
-    {"ticket_bun_heel1_sheet", 45, 24, 1},
-    {"ticket_bun_heel2_sheet", 16, 4, 1},
-    {"ticket_bun_top1_sheet", 45, 24, 1},
-    {"ticket_bun_top2_sheet", 16, 4, 1},
-    {"ticket_cheese1_sheet", 45, 24, 1},
-    {"ticket_cheese2_sheet", 16, 4, 1},
-    {"ticket_ketchup1_sheet", 45, 24, 1},
-    {"ticket_ketchup2_sheet", 16, 4, 1},
-    {"ticket_lettuce1_sheet", 45, 24, 1},
-    {"ticket_lettuce2_sheet", 16, 4, 1},
-    {"ticket_mayo1_sheet", 45, 24, 1},
-    {"ticket_mayo2_sheet", 16, 4, 1},
-    {"ticket_medium1_sheet", 81, 24, 1},
-    {"ticket_medium2_sheet", 16, 4, 1},
-    {"ticket_mushrooms1_sheet", 45, 24, 1},
-    {"ticket_mushrooms2_sheet", 16, 4, 1},
-    {"ticket_mustard1_sheet", 45, 24, 1},
-    {"ticket_mustard2_sheet", 16, 4, 1},
-    {"ticket_onion1_sheet", 45, 24, 1},
-    {"ticket_onion2_sheet", 16, 4, 1},
-    {"ticket_onionring1_sheet", 45, 24, 1},
-    {"ticket_onionring2_sheet", 16, 4, 1},
-    {"ticket_pepperjack1_sheet", 45, 24, 1},
-    {"ticket_pepperjack2_sheet", 16, 4, 1},
-    {"ticket_pickle1_sheet", 45, 24, 1},
-    {"ticket_pickle2_sheet", 16, 4, 1},
-    {"ticket_rare1_sheet", 81, 24, 1},
-    {"ticket_rare2_sheet", 16, 4, 1},
-    {"ticket_swiss1_sheet", 45, 24, 1},
-    {"ticket_swiss2_sheet", 16, 4, 1},
-    {"ticket_tomato1_sheet", 45, 24, 1},
-    {"ticket_tomato2_sheet", 16, 4, 1},
-    {"ticket_welldone1_sheet", 81, 24, 1},
-    {"ticket_welldone2_sheet", 16, 4, 1},
-    {"ticket_jalapenos1_sheet", 45, 24, 1},
-    {"ticket_jalapenos2_sheet", 16, 4, 1},
-    {"ticket_egg1_sheet", 45, 24, 1},
-    {"ticket_egg2_sheet", 16, 4, 1},
-    {"ticket_big_sheet", 89, 221, 1},
-    {"ticket_small1_sheet", 20, 39, 1},
-    {"ticket_small2_sheet", 20, 39, 1},
-    {"ticket_small3_sheet", 20, 39, 1},
-    {"ticket_small4_sheet", 20, 39, 1},
-    {"ticket_small5_sheet", 20, 39, 1},
-    {"ticket_small6_sheet", 20, 39, 1},
-    {"ticket_small7_sheet", 20, 39, 1},
-    {"ticket_small8_sheet", 20, 39, 1},
-    {"ticket_redcover_sheet", 83, 24, 1},
-    {"ticket_redcovertop_sheet", 59, 24, 1},
-    {"ticket_whitecover_sheet", 83, 24, 1},
-    {"ticket_number_sheet", 192, 24, 1},
-};
+int framesInFile(const SheetRow& row) {
+  auto more = FRAMES_READ_BEYOND_DECLARED.find(row.name);
+  return more == FRAMES_READ_BEYOND_DECLARED.end() ? row.declared : more->second;
+}
 
 // Frames that show nothing on purpose.
 bool meantEmpty(const std::string& sheet, int frame) {
   return sheet == "burger_grease_sheet" && frame == 0;  // a slot without grease
 }
 
-void PrintTo(const SheetRow& row, std::ostream* os) { *os << row.name; }
-
+// The file the game reads, below the assets folder.
 std::string fileOf(const SheetRow& row) {
-  return std::string(row.name) + (std::string(row.name) == "order_backdrop_sheet" ? ".jpg" : ".png");
+  const std::string url = ph::CachedBitmapSheet(row.name).fileUrl();
+  return url.substr(url.find('/') + 1);
 }
 
 class SharedSheet : public ::testing::TestWithParam<SheetRow> {};
@@ -152,19 +48,17 @@ TEST_P(SharedSheet, FileHoldsItsFramesInOneRow) {
   const SheetRow& row = GetParam();
   const auto image = arttest::loadImage(fileOf(row));
   ASSERT_TRUE(image) << fileOf(row) << " is missing or unreadable";
-  EXPECT_EQ(image->w, row.frameWidth * row.frames);
-  EXPECT_EQ(image->h, row.frameHeight);
+  EXPECT_EQ(image->w, row.width * framesInFile(row));
+  EXPECT_EQ(image->h, row.height);
 }
 
 TEST_P(SharedSheet, EveryFrameHasPaint) {
   const SheetRow& row = GetParam();
   const auto image = arttest::loadImage(fileOf(row));
   ASSERT_TRUE(image);
-  for (int f = 0; f < row.frames && (f + 1) * row.frameWidth <= image->w; ++f) {
+  for (int f = 0; f < framesInFile(row) && (f + 1) * row.width <= image->w; ++f) {
     if (meantEmpty(row.name, f)) continue;
-    EXPECT_GT(arttest::paintedPixels(image.get(), f * row.frameWidth, 0, row.frameWidth,
-                                     row.frameHeight),
-              0)
+    EXPECT_GT(arttest::paintedPixels(image.get(), f * row.width, 0, row.width, row.height), 0)
         << row.name << " frame " << f << " is empty";
   }
 }
@@ -176,11 +70,22 @@ TEST_P(SharedSheet, LibraryListsItByName) {
   EXPECT_EQ(images[row.name], fileOf(row));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SharedSheet, ::testing::ValuesIn(SHEETS),
+INSTANTIATE_TEST_SUITE_P(Table, SharedSheet,
+                         ::testing::ValuesIn(ph::BitmapManager::sharedSheets().begin(),
+                                             ph::BitmapManager::sharedSheets().end()),
                          [](const ::testing::TestParamInfo<SheetRow>& info) {
                            return std::string(info.param.name);
                          });
 
-TEST(SharedSheetTable, HoldsAllSheets) { EXPECT_EQ(std::size(SHEETS), 117u); }
+TEST(SharedSheetTable, HoldsAllSheets) { EXPECT_EQ(ph::BitmapManager::sharedSheets().size(), 117u); }
+
+TEST(SharedSheetTable, FramesReadBeyondTheDeclaredCountAreOfSheetsInIt) {
+  const auto table = ph::BitmapManager::sharedSheets();
+  for (const auto& [name, frames] : FRAMES_READ_BEYOND_DECLARED) {
+    auto row = std::find_if(table.begin(), table.end(), [&](const SheetRow& r) { return name == r.name; });
+    ASSERT_NE(row, table.end()) << name;
+    EXPECT_GT(frames, row->declared) << name;
+  }
+}
 
 }  // namespace

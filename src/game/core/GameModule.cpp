@@ -19,6 +19,7 @@
 #include "platform/Sound.h"
 #include "platform/TextField.h"
 #include "utils/APIHelper.h"
+#include "utils/ArtLookup.h"
 
 namespace ph {
 
@@ -172,7 +173,7 @@ void GameModule::handleResize() {
       if (tooWide) {
         blackBorder->gotoAndStop(2);
         Tracer::debug("(Add Corners)");
-        if (auto corner = blackBorder->getChildByName("corner_topleft")) {
+        if (auto corner = ArtLookup::part(blackBorder, "corner_topleft")) {
           Tracer::debug("(Corners Aligned.  Top left at " + StringUtility::numberText(corner->x) + ", " +
                         StringUtility::numberText(corner->y) + ")");
         }
@@ -210,9 +211,8 @@ void GameModule::cyclePreloadMessage(bool init) {
 
 void GameModule::writePreloadMessage() {
   if (!preloadMC) return;
-  auto messages = preloadMC->child<px::Container>("messages");
-  auto message = messages ? messages->child<px::TextField>("message_txt") : nullptr;
-  auto shadow = messages ? messages->child<px::TextField>("shadow_txt") : nullptr;
+  auto message = ArtLookup::part<px::TextField>(preloadMC, "messages/message_txt");
+  auto shadow = ArtLookup::part<px::TextField>(preloadMC, "messages/shadow_txt");
   if (!message || !shadow) {
     Tracer::error("Error with preload message.");
     return;

@@ -8,12 +8,8 @@ namespace ph {
 
 namespace {
 
-struct SheetRow {
-  const char* name;
-  int width, height, declared;
-};
+using SheetRow = BitmapManager::SheetRow;
 
-// Every shared sheet is one row of frames.
 const SheetRow SHARED_SHEETS[] = {
     {"burger_bottom_sheet", 88, 24, 9},
     {"burger_top_sheet", 88, 48, 9},
@@ -136,8 +132,10 @@ const SheetRow SHARED_SHEETS[] = {
 
 }  // namespace
 
+std::span<const BitmapManager::SheetRow> BitmapManager::sharedSheets() { return SHARED_SHEETS; }
+
 BitmapManager::BitmapManager(GameModule& game) : gameObj(game) {
-  for (const SheetRow& row : SHARED_SHEETS) {
+  for (const SheetRow& row : sharedSheets()) {
     cachedSheets.push_back(std::make_unique<CachedBitmapSheet>(row.name, row.width, row.height,
                                                                CachedBitmapSheet::ONE_ROW, std::nullopt, row.declared));
   }

@@ -2,6 +2,7 @@
 // start-up loading clip and hands them out by name for the rest of the run.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ class GameModule;
 
 class BitmapManager {
  public:
+  // One shared sheet: a single row of frames of width x height, `declared` of them.
+  struct SheetRow {
+    const char* name;
+    int width, height, declared;
+  };
+  // The shared table, in load order; the art tests check the generated sheets against it.
+  static std::span<const SheetRow> sharedSheets();
+
   explicit BitmapManager(GameModule& gameObj);
   ~BitmapManager();
 

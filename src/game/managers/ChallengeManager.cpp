@@ -9,6 +9,7 @@
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
 #include "platform/TextField.h"
+#include "utils/ArtLookup.h"
 
 namespace ph {
 
@@ -269,16 +270,12 @@ void ChallengeManager::checkForDisplayingBadges() {
   panel->mouseChildren = false;
   panel->x = dropdownX;
 
-  auto setText = [&panel](const char* path, const std::string& text) {
-    if (auto field = std::dynamic_pointer_cast<px::TextField>(panel->findByPath(path))) {
-      field->setText(text);
-    } else {
-      Tracer::error(std::string("Badge panel has no ") + path);
-    }
+  auto setText = [](const px::TextFieldPtr& field, const std::string& text) {
+    if (field) field->setText(text);
   };
-  setText("panel/title_txt", getChallengeTitle(index));
-  setText("panel/description_txt", getChallengeDescription(index));
-  setText("panel/reward_txt",
+  setText(ArtLookup::part<px::TextField>(panel, "panel/title_txt"), getChallengeTitle(index));
+  setText(ArtLookup::part<px::TextField>(panel, "panel/description_txt"), getChallengeDescription(index));
+  setText(ArtLookup::part<px::TextField>(panel, "panel/reward_txt"),
           "+ $" + StringUtility::addCommasToNumber(std::floor(double(getChallengeRewardAmount(index)) / 100)));
   badgeDropdown = panel;
 
@@ -329,7 +326,7 @@ void ChallengeManager::thumbLoaded() {
   thumbIcon->x = 5;
   thumbIcon->y = 5;
   if (badgeDropdown) {
-    if (auto inner = std::dynamic_pointer_cast<px::Container>(badgeDropdown->getChildByName("panel"))) {
+    if (auto inner = ArtLookup::part<px::Container>(badgeDropdown, "panel")) {
       inner->addChild(thumbIcon);
     } else {
       badgeDropdown->addChild(thumbIcon);

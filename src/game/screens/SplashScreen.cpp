@@ -11,6 +11,7 @@
 #include "platform/TextField.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
+#include "utils/ArtLookup.h"
 
 namespace ph {
 
@@ -19,10 +20,6 @@ SplashScreen::SplashScreen(GameModule& gameObj, bool flag) : gameObj(&gameObj), 
 }
 
 SplashScreen::~SplashScreen() { destroy(); }
-
-px::DisplayObjectPtr SplashScreen::part(const std::string& path) const {
-  return clip ? clip->findByPath(path) : nullptr;
-}
 
 void SplashScreen::listen(const px::DisplayObjectPtr& target, Handler handler) {
   if (!target) return;
@@ -52,7 +49,7 @@ void SplashScreen::setupScreen() {
   listen(part("settings/inside/mute_btn"), &SplashScreen::clickMute);
   listen(part("settings/inside/unmute_btn"), &SplashScreen::clickUnmute);
   showSoundButtons(gameObj->soundManager && gameObj->soundManager->isMute);
-  if (auto version = std::dynamic_pointer_cast<px::TextField>(part("settings/inside/version_txt"))) {
+  if (auto version = part<px::TextField>("settings/inside/version_txt")) {
     version->setText(gameObj->gameVersion);
   }
 
@@ -92,7 +89,7 @@ void SplashScreen::setupPromo() {
   for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) {
     if (auto p = part(name)) p->visible = false;
   }
-  if (auto label = std::dynamic_pointer_cast<px::Container>(part("promolabel"))) {
+  if (auto label = part<px::Container>("promolabel")) {
     label->mouseEnabled = false;
     label->mouseChildren = false;
   }
@@ -106,9 +103,9 @@ void SplashScreen::checkForPromos() {
   if (!loader.areAllIconsAvailable()) return;
   try {
     for (int n = 1; n <= AppPromoLoader::NUM_SLOTS; ++n) {
-      auto slot = std::dynamic_pointer_cast<px::Container>(part("promo" + std::to_string(n)));
+      auto slot = part<px::Container>("promo" + std::to_string(n));
       if (!slot) throw std::runtime_error("no promo" + std::to_string(n));
-      loader.showPromoButton(n, std::dynamic_pointer_cast<px::Container>(slot->getChildByName("holder")), 0, 0, 1);
+      loader.showPromoButton(n, ArtLookup::part<px::Container>(slot, "holder"), 0, 0, 1);
       slot->visible = true;
     }
     if (auto label = part("promolabel")) label->visible = true;
@@ -144,7 +141,7 @@ void SplashScreen::clickSettings(px::Event&) {
   playSound("buttonclick.wav");
   playSound("buttonclick.wav");
   hitWhichCheat = 0;
-  if (auto settings = std::dynamic_pointer_cast<px::Clip>(part("settings"))) {
+  if (auto settings = part<px::Clip>("settings")) {
     settings->visible = true;
     settings->gotoAndPlay("show");
   }
@@ -153,7 +150,7 @@ void SplashScreen::clickSettings(px::Event&) {
 
 void SplashScreen::clickSettingsBack(px::Event&) {
   playSound("buttonclick.wav");
-  if (auto settings = std::dynamic_pointer_cast<px::Clip>(part("settings"))) settings->gotoAndPlay("hide");
+  if (auto settings = part<px::Clip>("settings")) settings->gotoAndPlay("hide");
   if (auto back = part("settings/inside/back_btn")) back->visible = false;
 }
 

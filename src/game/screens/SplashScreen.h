@@ -12,6 +12,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Events.h"
+#include "utils/ArtLookup.h"
 
 namespace ph {
 
@@ -56,7 +57,10 @@ class SplashScreen {
  private:
   using Handler = void (SplashScreen::*)(px::Event&);
   void listen(const px::DisplayObjectPtr& target, Handler handler);
-  px::DisplayObjectPtr part(const std::string& path) const;
+  template <class T = px::DisplayObject>
+  std::shared_ptr<T> part(const std::string& path) const {
+    return ArtLookup::part<T>(clip, path);
+  }
   void playSound(const std::string& name);
   void placeChildren();
   void showSoundButtons(bool muted);

@@ -1,0 +1,119 @@
+// The game run on the generated art library: start-up through the loading clip to the title
+// screen, the title screen's controls and the badge panel. Every run must end without one
+// "missing art:" line in the log, so a name the code asks for and the art lacks fails here.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "MissingArtWatch.h"
+#include "core/GameModule.h"
+#include "data/UserData.h"
+#include "managers/BitmapManager.h"
+#include "managers/ChallengeManager.h"
+#include "managers/SoundManager.h"
+#include "platform/Clip.h"
+#include "platform/sdl/Headless.h"
+#include "screens/SplashScreen.h"
+
+namespace ph::test {
+namespace {
+
+class GeneratedArtRun : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (game) game->removeFromParent();
+    game.reset();
+    headless.stepFrames(1);
+    EXPECT_TRUE(watch.noMissingArt());
+  }
+
+  // Start-up on a window of this size, up to the title screen.
+  void startUp(int width, int height) {
+    ASSERT_TRUE(headless.runtime().library().hasSymbol("splashScreenMC")) << "no generated library";
+    headless.setStageSize(width, height);
+    game = std::make_shared<GameModule>(headless.runtime());
+    headless.stage().addChild(game);
+    game->initGame();
+    ASSERT_TRUE(game->preloadMC);
+    for (int frame = 0; frame < 1000 && !game->splashScreen; ++frame) headless.stepFrames(1);
+    ASSERT_TRUE(game->splashScreen);
+    headless.stepFrames(5);
+  }
+  px::DisplayObjectPtr titlePart(const std::string& path) { return game->splashScreen->clip->findByPath(path); }
+  px::ClipPtr settingsPanel() { return std::dynamic_pointer_cast<px::Clip>(titlePart("settings")); }
+  // A press and release at the middle of a part of the title screen, as the player would.
+  void pressTitlePart(const std::string& path) {
+    auto part = titlePart(path);
+    ASSERT_TRUE(part) << path;
+    const px::Rect b = part->getBounds(&headless.stage());
+    headless.press(b.x + b.width / 2, b.y + b.height / 2);
+    headless.release(b.x + b.width / 2, b.y + b.height / 2);
+    headless.stepFrames(1);
+  }
+
+  MissingArtWatch watch;  // first made, last gone: it hears the teardown too
+  px::sdl::Headless headless{480, 320, PATTYHAUS_TEST_ASSETS};
+  std::shared_ptr<GameModule> game;
+};
+
+struct WindowCase {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name << " " << c.width << "x" << c.height; }
+
+class StartUpOnGeneratedArt : public GeneratedArtRun, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(StartUpOnGeneratedArt, ReachesTheTitleScreen) {
+  startUp(GetParam().width, GetParam().height);
+  EXPECT_FALSE(game->preloadMC);
+  EXPECT_EQ(game->bitmapManager->sheetsRendered, 117);
+  // The day's loading clip writes its message the same way.
+  game->prepareGameAssets();
+  headless.stepFrames(1);
+}
+
+// The widest window shows the border's corners and the notched phone's smaller message.
+INSTANTIATE_TEST_SUITE_P(Windows, StartUpOnGeneratedArt,
+                         ::testing::Values(WindowCase{"Plain", 480, 320}, WindowCase{"Wide", 1136, 640},
+                                           WindowCase{"Notched", 2400, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratedArtRun, TitleSettingsPanelOpensSwitchesSoundAndCloses) {
+  startUp(480, 320);
+  pressTitlePart("settings_btn");
+  headless.stepFrames(15);
+  EXPECT_EQ(settingsPanel()->currentLabel(), "show");
+  EXPECT_FALSE(settingsPanel()->isPlaying());
+  pressTitlePart("settings/inside/mute_btn");
+  EXPECT_TRUE(game->soundManager->isMute);
+  pressTitlePart("settings/inside/unmute_btn");
+  EXPECT_FALSE(game->soundManager->isMute);
+  pressTitlePart("settings/inside/back_btn");
+  headless.stepFrames(15);
+  EXPECT_EQ(settingsPanel()->currentLabel(), "hide");
+}
+
+TEST_F(GeneratedArtRun, TitleMoreGamesPressOpensThePage) {
+  startUp(480, 320);
+  pressTitlePart("moregames_btn");
+  EXPECT_EQ(headless.urls().opened.size(), 1u);
+}
+
+TEST_F(GeneratedArtRun, BadgePanelComesDownWithItsIconAndGoes) {
+  startUp(480, 320);
+  game->userData->createNewSlot(1, "Dovran", "dovran");
+  game->challengeManager->recordPayDay();
+  ASSERT_TRUE(game->challengeManager->badgeDropdown);
+  const px::ClipPtr panel = game->challengeManager->badgeDropdown;
+  for (int frame = 0; frame < 400 && game->challengeManager->badgeDropdown; ++frame) headless.stepFrames(1);
+  EXPECT_FALSE(game->challengeManager->badgeDropdown);
+  ASSERT_TRUE(game->challengeManager->thumbIcon);
+  EXPECT_NE(game->challengeManager->thumbIcon->bitmapData, nullptr);
+  EXPECT_EQ(game->challengeManager->thumbIcon->parent(), panel->findByPath("panel").get());
+}
+
+}  // namespace
+}  // namespace ph::test
