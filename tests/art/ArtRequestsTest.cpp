@@ -137,18 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Scanned once: the scan is slow in a sanitizer build.
 const std::vector<ArtRequest>& gameRequests() {
   static const std::vector<ArtRequest> all = [] {
-  std::vector<ArtRequest> all;
-  const std::filesystem::path root = std::filesystem::path(PATTYHAUS_SOURCE_DIR) / "src" / "game";
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    auto found = scanArtRequests(text.str(), std::filesystem::relative(entry.path(), root).string());
-    all.insert(all.end(), found.begin(), found.end());
-  }
-  return all;
+    std::vector<ArtRequest> found;
+    const std::filesystem::path root = std::filesystem::path(PATTYHAUS_SOURCE_DIR) / "src" / "game";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      auto inFile = scanArtRequests(text.str(), std::filesystem::relative(entry.path(), root).string());
+      found.insert(found.end(), inFile.begin(), inFile.end());
+    }
+    return found;
   }();
   return all;
 }
