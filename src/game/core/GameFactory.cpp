@@ -7,6 +7,8 @@
 #include "screens/SplashScreen.h"
 #define PH_HAS_SPLASH_SCREEN 1
 #endif
+#include "screens/IntroScreen.h"
+#include "screens/SlotSelectScreen.h"
 
 namespace ph {
 
@@ -50,6 +52,12 @@ OwnedPtr GameFactory::createScreen(ScreenKind kind, GameModule& gameObj,
       gameObj.splashScreen = std::make_shared<SplashScreen>(gameObj);
       return owned(gameObj.splashScreen);
 #endif
+    case ScreenKind::SlotSelect:
+      gameObj.slotSelectScreen = std::make_shared<SlotSelectScreen>(gameObj);
+      return owned(gameObj.slotSelectScreen);
+    case ScreenKind::Intro:
+      gameObj.introScreen = std::make_shared<IntroScreen>(gameObj);
+      return owned(gameObj.introScreen);
     default:
       (void)gameObj;
       Tracer::debug(std::string(screenKindName(kind)) + " is not in this build.");
