@@ -2,13 +2,10 @@
 
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
-
-#if __has_include("screens/SplashScreen.h")
-#include "screens/SplashScreen.h"
-#define PH_HAS_SPLASH_SCREEN 1
-#endif
 #include "screens/IntroScreen.h"
 #include "screens/SlotSelectScreen.h"
+
+#include "screens/SplashScreen.h"
 
 namespace ph {
 
@@ -47,21 +44,18 @@ OwnedPtr GameFactory::createScreen(ScreenKind kind, GameModule& gameObj,
                                    const std::optional<YesterdayRecord>& yesterday) {
   (void)yesterday;
   switch (kind) {
-#ifdef PH_HAS_SPLASH_SCREEN
     case ScreenKind::Splash:
       gameObj.splashScreen = std::make_shared<SplashScreen>(gameObj);
       return owned(gameObj.splashScreen);
-#endif
+    default:
+      Tracer::debug(std::string(screenKindName(kind)) + " is not in this build.");
+      return nullptr;
     case ScreenKind::SlotSelect:
       gameObj.slotSelectScreen = std::make_shared<SlotSelectScreen>(gameObj);
       return owned(gameObj.slotSelectScreen);
     case ScreenKind::Intro:
       gameObj.introScreen = std::make_shared<IntroScreen>(gameObj);
       return owned(gameObj.introScreen);
-    default:
-      (void)gameObj;
-      Tracer::debug(std::string(screenKindName(kind)) + " is not in this build.");
-      return nullptr;
   }
 }
 
