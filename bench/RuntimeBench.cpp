@@ -18,8 +18,9 @@ constexpr int BITMAPS_PER_GROUP = 30;  // 300 bitmaps in all
 constexpr int TEXTS_PER_GROUP = 5;     // 50 text fields
 
 // Ten groups, each an outer clip holding an inner clip; the inner one has 30 bitmaps cut
-// from one sheet, tweening across 30 frames, and 5 text fields.
-void buildLibrary(px::SymbolLibrary& lib) {
+// from one sheet, tweening across 30 frames, and 5 text fields. With `effects`, a third of
+// the bitmaps also turn and a quarter fade (the software renderer's slow cases).
+void buildLibrary(px::SymbolLibrary& lib, bool effects) {
   auto sheet = px::BitmapData::create(256, 256, true, 0);
   for (int i = 0; i < 16; ++i)
     sheet->fillRect({double(i % 4) * 64, double(i / 4) * 64, 60, 60}, 0xFF000000u | (0x0F0F0Fu * (i + 1)));
@@ -42,8 +43,8 @@ void buildLibrary(px::SymbolLibrary& lib) {
     b = a;
     b.frame = 30;
     b.x += 10;
-    b.rotation = (i % 3 == 0) ? 20 : 0;
-    b.alpha = (i % 4 == 0) ? 0.5 : 1;
+    b.rotation = (effects && i % 3 == 0) ? 20 : 0;
+    b.alpha = (effects && i % 4 == 0) ? 0.5 : 1;
     p.keys = {a, b};
     inner.placements.push_back(p);
   }
@@ -78,8 +79,8 @@ void buildLibrary(px::SymbolLibrary& lib) {
 // The game's scene: everything in one container scaled to the device, as the game does
 // (scale 2 for a 960 x 640 stage), or at 1 for the drawn-small-then-scaled strategy.
 struct Scene {
-  explicit Scene(double scale, int w, int h) : harness(w, h) {
-    buildLibrary(harness.runtime().library());
+  Scene(double scale, int w, int h, bool effects = false) : harness(w, h) {
+    buildLibrary(harness.runtime().library(), effects);
     auto root = px::make<px::Container>();
     root->scaleX = root->scaleY = scale;
     harness.stage().addChild(root);
@@ -119,24 +120,29 @@ struct SoftwareTarget {
   std::unique_ptr<px::sdl::SdlRenderer> renderer;
 };
 
+// One whole frame: a tick, then the stage drawn by the software renderer at 960 x 640,
+// either every device pixel (first arg 1) or at half resolution scaled up (2, what the
+// program does with a software renderer); second arg 1: with turning and fading bitmaps.
 void BM_TickAndDraw960x640(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  Scene scene(2, 960, 640);
+  const int reduction = int(state.range(0));
+  Scene scene(2, 960, 640, state.range(1) != 0);
   SoftwareTarget target(960, 640);
   int frame = 0;
   for (auto _ : state) {
     scene.touchTexts(frame++);
     scene.harness.runtime().tick();
-    target.renderer->renderStage(scene.harness.stage());
+    target.renderer->renderStageReduced(scene.harness.stage(), reduction);
     SDL_RenderFlush(target.sdl);
     target.renderer->endFrame();
   }
   state.counters["uploads/frame"] = double(target.renderer->textureUploads()) / double(frame);
 }
-BENCHMARK(BM_TickAndDraw960x640)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndDraw960x640)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The tick alone (timelines, tweens, frame handlers, text changes).
 void BM_TickOnly(benchmark::State& state) {
-  Scene scene(2, 960, 640);
+  Scene scene(2, 960, 640, true);
   int frame = 0;
   for (auto _ : state) {
     scene.touchTexts(frame++);
@@ -145,38 +151,18 @@ void BM_TickOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TickOnly)->Unit(benchmark::kMillisecond);
 
-// Drawing only: straight at device resolution...
-void BM_DrawDirect960x640(benchmark::State& state) {
+// Drawing alone, same two strategies, scene still.
+void BM_Draw960x640(benchmark::State& state) {
+  const int reduction = int(state.range(0));
   Scene scene(2, 960, 640);
   SoftwareTarget target(960, 640);
   for (auto _ : state) {
-    target.renderer->renderStage(scene.harness.stage());
+    target.renderer->renderStageReduced(scene.harness.stage(), reduction);
     SDL_RenderFlush(target.sdl);
     target.renderer->endFrame();
   }
 }
-BENCHMARK(BM_DrawDirect960x640)->Unit(benchmark::kMillisecond);
-
-// ...or at the logical 480 x 320 into a target texture, then scaled up to 960 x 640.
-void BM_DrawViaTarget480x320(benchmark::State& state) {
-  Scene scene(1, 480, 320);
-  SoftwareTarget target(960, 640);
-  SDL_Texture* small = SDL_CreateTexture(target.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 480, 320);
-  if (!small) {
-    state.SkipWithError("no target textures");
-    return;
-  }
-  for (auto _ : state) {
-    SDL_SetRenderTarget(target.sdl, small);
-    target.renderer->renderStage(scene.harness.stage());
-    SDL_SetRenderTarget(target.sdl, nullptr);
-    SDL_RenderCopy(target.sdl, small, nullptr, nullptr);
-    SDL_RenderFlush(target.sdl);
-    target.renderer->endFrame();
-  }
-  SDL_DestroyTexture(small);
-}
-BENCHMARK(BM_DrawViaTarget480x320)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw960x640)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_CutSheet1024Into64(benchmark::State& state) {
   auto sheet = px::BitmapData::create(1024, 1024, true, 0xFF336699);

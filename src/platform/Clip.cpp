@@ -131,6 +131,7 @@ void Clip::enterFrame(int frame, bool fromPlay) {
   syncPlacements(previous, frame);
   // Halted before the event, so a handler may start the clip again.
   Event e(EventType::FRAME_REACHED);
+  e.target = e.currentTarget = this;
   e.frame = frame;
   dispatchEvent(e);
 }

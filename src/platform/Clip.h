@@ -12,7 +12,9 @@
 //   placement's transform for the new frame is applied, but only when it differs from the
 //   previous frame's (so code may move a child the timeline holds still). Children added by
 //   code are never touched by the timeline and stay above the timeline's children.
-// - Entering a frame (by playing or by a goto) dispatches FRAME_REACHED with Event::frame.
+// - Entering a frame (by playing or by a goto) dispatches FRAME_REACHED with Event::frame,
+//   after a stop there has halted the clip (so a handler may play on). A goto to the frame
+//   already shown enters nothing: no event, though gotoAndPlay there still obeys a stop.
 #pragma once
 #include <memory>
 #include <optional>

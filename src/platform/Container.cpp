@@ -43,8 +43,9 @@ PressHit findPress(DisplayObject& o, Point p) {
     return {};
   }
   const auto& kids = c.children();
+  const bool masks = c.anyMaskHere();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if (c.isMaskChild(it->get())) continue;
+    if (masks && c.isMaskChild(it->get())) continue;
     PressHit h = findPress(**it, p);
     if (h.hit) return {true, h.target ? h.target : (c.mouseEnabled ? &c : nullptr)};
   }
@@ -64,35 +65,34 @@ DisplayObjectPtr Container::addChild(DisplayObjectPtr child) {
   if (!child) return nullptr;
   int n = numChildren();
   if (child->parent_ == this) --n;
-  attach(child, n);
-  return child->parent_ == this ? child : nullptr;
+  return attach(child, n) ? child : nullptr;
 }
 
 DisplayObjectPtr Container::addChildAt(DisplayObjectPtr child, int index) {
   if (!child) return nullptr;
-  attach(child, index);
-  return child->parent_ == this ? child : nullptr;
+  return attach(child, index) ? child : nullptr;
 }
 
-void Container::attach(const DisplayObjectPtr& child, int index) {
+bool Container::attach(const DisplayObjectPtr& child, int index) {
   if (child.get() == this ||
       (child->isContainer() && static_cast<Container&>(*child).contains(this))) {
     logError("display tree: cannot add an object inside itself");
-    return;
+    return false;
   }
   if (child->parent_ == this) {
     int n = numChildren();
     setChildIndex(child.get(), std::clamp(index, 0, n - 1));
-    return;
+    return true;
   }
   if (child->parent_) child->parent_->removeChild(child.get());
-  // A REMOVED_FROM_STAGE handler may have put it somewhere else meanwhile.
-  if (child->parent_) return;
+  // A REMOVED_FROM_STAGE handler may have put it somewhere else meanwhile; it stays there.
+  if (child->parent_) return true;
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
   childAdded(*child);
   if (child->onStage()) dispatchStageEvent(child, EventType::ADDED_TO_STAGE, true);
+  return true;
 }
 
 DisplayObjectPtr Container::removeChild(const DisplayObject* child) {
@@ -188,13 +188,21 @@ bool Container::isMaskChild(const DisplayObject* child) const {
   return false;
 }
 
+bool Container::anyMaskHere() const {
+  if (mask) return true;
+  for (const auto& c : children_)
+    if (c->mask) return true;
+  return false;
+}
+
 void Container::render(Renderer& r, const Matrix& parentToTarget, double parentAlpha) const {
   DisplayObject::render(r, parentToTarget, parentAlpha);
 }
 
 void Container::renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const {
+  const bool masks = anyMaskHere();
   for (const auto& c : children_) {
-    if (isMaskChild(c.get())) continue;
+    if (masks && isMaskChild(c.get())) continue;
     c->render(r, toTarget, alpha);
   }
 }

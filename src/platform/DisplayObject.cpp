@@ -59,8 +59,9 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
   if (hitTestOwn(p)) return true;
   if (!isContainer()) return false;
   const auto* self = static_cast<const Container*>(this);
+  const bool masks = self->anyMaskHere();
   for (const auto& c : self->children()) {
-    if (self->isMaskChild(c.get())) continue;
+    if (masks && self->isMaskChild(c.get())) continue;
     if (c->hitTestPoint(stageX, stageY)) return true;
   }
   return false;

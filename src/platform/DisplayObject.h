@@ -132,11 +132,6 @@ class Container : public DisplayObject {
   void render(Renderer& r, const Matrix& parentToTarget, double parentAlpha) const override;
   bool isContainer() const override { return true; }
 
- protected:
-  void renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const override;
-
- public:
-
   // The topmost object that takes a press at this stage point, following mouseEnabled,
   // mouseChildren and visibility: the deepest enabled container above the hit content.
   // Content (own or of a leaf) whose object has mouseEnabled false lets the press through
@@ -146,15 +141,18 @@ class Container : public DisplayObject {
   DisplayObject* pressTargetAt(Point stagePoint);
   // Whether `child` serves as the mask of this container or of one of its children.
   bool isMaskChild(const DisplayObject* child) const;
+  // Whether this container or any child has a mask (lets the walks skip the checks).
+  bool anyMaskHere() const;
 
  protected:
+  void renderChildren(Renderer& r, const Matrix& toTarget, double alpha) const override;
   // Hooks for subclasses (the timeline keeps track of its own placements).
   virtual void childAdded(DisplayObject&) {}
   virtual void childRemoved(DisplayObject&) {}
   std::vector<DisplayObjectPtr> children_;
 
  private:
-  void attach(const DisplayObjectPtr& child, int index);
+  bool attach(const DisplayObjectPtr& child, int index);
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

@@ -70,6 +70,11 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::compact() {
+  // The removed handlers die only once the list is whole again: what they hold may, as it
+  // ends, add or remove listeners here.
+  std::vector<std::shared_ptr<Listener>> dying;
+  for (auto& e : entries_)
+    if (e.removed) dying.push_back(std::move(e.fn));
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
                  entries_.end());
   needsCompact_ = false;

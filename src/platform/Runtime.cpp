@@ -51,14 +51,20 @@ Runtime::Runtime(Services services) : services_(std::move(services)) {
 }
 
 Runtime::~Runtime() {
+  // What goes may post, release or stop timers from its destructor: each batch is taken
+  // out of its list before it is dropped, and the rounds go on until nothing is left.
+  stage_.reset();
+  for (int round = 0; round < 16 && (!posted_.empty() || !releases_.empty()); ++round) {
+    std::vector<std::function<void()>> dropped;
+    dropped.swap(posted_);
+    dropped.clear();
+    freeReleased();
+  }
   for (Timer* t : timers_) {
     t->runtime_ = nullptr;
     t->running_ = false;
   }
   timers_.clear();
-  posted_.clear();
-  freeReleased();
-  stage_.reset();
   frameListeners_.clear();
   auto& all = liveRuntimes();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -109,7 +115,7 @@ void Runtime::runTimers() {
   std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->dueMs_ < b->dueMs_; });
   for (Timer* t : due) {
     // An earlier handler may have stopped or ended this one.
-    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t->running_) continue;
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t->running_ || t->dueMs_ > now) continue;
     t->dueMs_ += t->delay;
     if (t->dueMs_ <= now) t->dueMs_ = now + t->delay;
     t->fire();
@@ -129,13 +135,13 @@ void Runtime::advanceClips(DisplayObject& obj) {
 void Runtime::broadcastEnterFrame() {
   std::vector<std::uint64_t> serials;
   for (const auto& f : frameListeners_) serials.push_back(f.serial);
-  std::size_t at = 0;
   for (std::uint64_t serial : serials) {
-    // Entries join at the end and keep their order, so serials stay sorted and the search
-    // resumes where it stopped.
-    while (at < frameListeners_.size() && frameListeners_[at].serial < serial) ++at;
-    if (at >= frameListeners_.size() || frameListeners_[at].serial != serial) continue;
-    FrameListener& f = frameListeners_[at];
+    // Entries join at the end and keep their order, so serials stay sorted; a handler may
+    // have taken out any of them, this one included.
+    auto it = std::lower_bound(frameListeners_.begin(), frameListeners_.end(), serial,
+                               [](const FrameListener& f, std::uint64_t s) { return f.serial < s; });
+    if (it == frameListeners_.end() || it->serial != serial) continue;
+    FrameListener& f = *it;
     if (!everOwned(f.ref)) f.ref = f.obj->weak_from_this();
     std::shared_ptr<DisplayObject> keep = f.ref.lock();
     if (!keep && everOwned(f.ref)) continue;  // on its way out
@@ -174,7 +180,9 @@ bool Runtime::step() {
   pump();
   if (frameRate_ <= 0) return false;
   double now = nowMs();
-  if (now < nextTickMs_) return false;
+  // A clock stepped by whole frames may land a hair short of the frame in floating point.
+  const double SLACK_MS = 0.01;
+  if (now + SLACK_MS < nextTickMs_) return false;
   tick();
   nextTickMs_ += 1000.0 / frameRate_;
   // After a stall, one frame and then the normal rhythm, not a burst of frames.

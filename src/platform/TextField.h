@@ -68,7 +68,7 @@ class TextField : public DisplayObject {
   // and clipped to the box when drawn.
   double boxWidth = 100, boxHeight = 20;
   bool wordWrap = false;
-  bool multiline = true;
+  bool multiline = true;  // kept for the game's calls: "\n" in the text always breaks
 
   // Size of the laid-out text (the longest line, all lines' height; 0 x 0 when empty).
   double textWidth() const;

@@ -30,6 +30,8 @@ struct DispatchCase {
   std::string secondRun;  // and on the next one
 };
 
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+
 class DispatchDuringDispatch : public ::testing::TestWithParam<DispatchCase> {};
 
 TEST_P(DispatchDuringDispatch, ChangesTakeEffectSafely) {
@@ -120,6 +122,30 @@ TEST(Events, RemovalInNestedDispatchIsHonouredByOuter) {
   Event e{"x"};
   d.dispatchEvent(e);
   EXPECT_EQ(ran, "AABB");
+}
+
+// Something a handler holds, that unhooks another listener as it ends.
+struct Unhooker {
+  Unhooker(EventDispatcher* dispatcher, ListenerId id) : d(dispatcher), other(id) {}
+  Unhooker(const Unhooker&) = delete;
+  EventDispatcher* d;
+  ListenerId other;
+  ~Unhooker() {
+    d->removeEventListener(other);
+    for (int i = 0; i < 20; ++i) d->addEventListener("late", [](Event&) {});  // grows the list
+  }
+};
+
+TEST(Events, DroppedHandlerMayChangeTheListAsItEnds) {
+  EventDispatcher d;
+  ListenerId other = d.addEventListener("x", [](Event&) {});
+  auto holder = std::make_shared<Unhooker>(&d, other);
+  ListenerId mine = d.addEventListener("x", [holder](Event&) {});
+  holder.reset();
+  EXPECT_FALSE(d.hasEventListener("late"));
+  d.removeEventListener(mine);  // the last hold on the Unhooker goes here
+  EXPECT_FALSE(d.hasEventListener("x"));
+  EXPECT_TRUE(d.hasEventListener("late"));
 }
 
 TEST(Events, FirstAndLastListenerOfATypeAreReported) {

@@ -191,6 +191,7 @@ TEST_F(DemoScene, StageSizeAndSaveFolderBelongToTheHarness) {
   std::filesystem::path dir = h_.saveDir();
   EXPECT_TRUE(std::filesystem::is_directory(dir));
   EXPECT_EQ(h_.records().folder(), dir);
+  px::TextRasterizer* text = &px::textRasterizer();
   {
     px::sdl::Headless other;
     EXPECT_NE(other.saveDir(), dir);
@@ -198,6 +199,7 @@ TEST_F(DemoScene, StageSizeAndSaveFolderBelongToTheHarness) {
     dir = other.saveDir();
   }
   EXPECT_FALSE(std::filesystem::exists(dir));
+  EXPECT_EQ(&px::textRasterizer(), text);  // a second harness gives the fonts back
 }
 
 TEST_F(DemoScene, StepsFramesOnTheFakeClock) {
@@ -209,6 +211,18 @@ TEST_F(DemoScene, StepsFramesOnTheFakeClock) {
   h_.runtime().setFrameRate(0);
   h_.stepFrames(10);
   EXPECT_EQ(h_.runtime().tickCount() - before, 30u);
+  // At 1 frame a second a tick comes every 30 frames (the first at once: it is overdue);
+  // back at 30, every frame ticks again however the clock's rounding falls.
+  h_.runtime().setFrameRate(1);
+  h_.stepFrames(95);
+  EXPECT_EQ(h_.runtime().tickCount() - before, 34u);
+  for (double fps : {30.0, 1.0, 30.0}) {
+    h_.runtime().setFrameRate(fps);
+    h_.stepFrames(7);
+  }
+  before = h_.runtime().tickCount();
+  h_.stepFrames(3000);
+  EXPECT_EQ(h_.runtime().tickCount() - before, 3000u);
 }
 
 // The same scene in a real window (the dummy driver in the test run; a display under Xvfb
@@ -242,6 +256,41 @@ TEST_F(DemoScene, ShowsInAWindow) {
     for (auto& p : all) p |= 0xFF000000;
     px::writePng(*px::BitmapData::fromPixels(960, 640, std::move(all), false), keep);
   }
+}
+
+// A window resized (or turned HiDPI) gives the stage the new drawable size, once.
+TEST_F(DemoScene, WindowSizeChangesReachTheStage) {
+  px::sdl::SdlApp app;
+  std::string error;
+  if (!app.open({640, 400, false}, error)) GTEST_SKIP() << error;
+  app.attach(h_.runtime());
+  EXPECT_EQ(h_.stage().stageWidth(), 640);
+  EXPECT_EQ(h_.stage().stageHeight(), 400);
+  EXPECT_FALSE(h_.stage().supportsTouch());  // no touch screen under the test drivers
+  int resizes = 0;
+  h_.stage().addEventListener(px::EventType::RESIZE, [&](px::Event&) { ++resizes; });
+  SDL_SetWindowSize(app.window(), 800, 500);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.data1 = 800;
+  e.window.data2 = 500;
+  app.handleEvent(e);
+  e.window.event = SDL_WINDOWEVENT_RESIZED;
+  app.handleEvent(e);
+  EXPECT_EQ(h_.stage().stageWidth(), 800);
+  EXPECT_EQ(h_.stage().stageHeight(), 500);
+  EXPECT_EQ(resizes, 1);
+  // The mouse then maps one to one again (no HiDPI under the test drivers).
+  std::vector<double> xs;
+  h_.stage().addEventListener(px::EventType::MOUSE_DOWN, [&](px::Event& ev) { xs.push_back(ev.stageX); });
+  SDL_Event m{};
+  m.type = SDL_MOUSEBUTTONDOWN;
+  m.button.button = SDL_BUTTON_LEFT;
+  m.button.x = 700;
+  m.button.y = 450;
+  app.handleEvent(m);
+  EXPECT_EQ(xs, std::vector<double>{700});
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "TestSupport.h"
 #include "platform/BitmapData.h"
+#include "platform/Stage.h"
+#include "platform/sdl/SdlApp.h"
 
 namespace {
 
@@ -164,5 +166,49 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{5, 5, BACKGROUND, 0}, {25, 25, BACKGROUND, 0}, {0, 0, BACKGROUND, 0}}}),
     [](const testing::TestParamInfo<DrawCase>& i) { return std::string(i.param.name); });
+
+// Half resolution, scaled up: what lies on even device pixels stays where it was; only
+// edges between them may move by a pixel.
+TEST_F(SurfaceTarget, ReducedDrawingMatchesFullDrawingAwayFromEdges) {
+  auto stage = std::make_shared<px::Stage>();
+  stage->setSize(64, 64);
+  stage->color = 0xFF203040;
+  auto block = px::make<px::Shape>();
+  block->addRect(10, 10, 20, 30, 0xFFFF8000);
+  stage->addChild(block);
+  auto data = px::BitmapData::create(16, 16, true, 0xFF00C0C0);
+  auto bitmap = px::make<px::Bitmap>(data);
+  bitmap->x = 40;
+  bitmap->y = 8;
+  stage->addChild(bitmap);
+
+  const std::pair<int, int> points[] = {{2, 2}, {12, 12}, {28, 38}, {20, 50}, {42, 10}, {54, 22}, {60, 60}};
+  renderer_->renderStage(*stage);
+  std::vector<std::uint32_t> full;
+  for (auto [x, y] : points) full.push_back(pixel(x, y));
+  clear();
+  renderer_->renderStageReduced(*stage, 2);
+  for (std::size_t i = 0; i < std::size(points); ++i)
+    EXPECT_EQ(pixel(points[i].first, points[i].second), full[i]) << points[i].first << "," << points[i].second;
+  EXPECT_EQ(full[1], 0xFFFF8000u);
+  EXPECT_EQ(full[4], 0xFF00C0C0u);
+}
+
+TEST_F(SurfaceTarget, DroppedTexturesAreUploadedAgain) {
+  auto data = px::BitmapData::create(8, 8, true, RED);
+  renderer_->drawBitmap(*data, data->rect(), {}, 1, false, false);
+  renderer_->dropTextures();
+  EXPECT_EQ(renderer_->cachedTextures(), 0u);
+  clear();
+  renderer_->drawBitmap(*data, data->rect(), {}, 1, false, false);
+  EXPECT_EQ(renderer_->textureUploads(), 2u);
+  EXPECT_EQ(pixel(4, 4), RED);
+}
+
+TEST(SoftwareReduction, DrawsNearTheLogicalDetail) {
+  const std::tuple<int, int, int> cases[] = {{480, 320, 1}, {960, 640, 2}, {959, 640, 1}, {1920, 1080, 3},
+                                             {3840, 2160, 6}, {2560, 640, 2}, {100, 100, 1}, {0, 0, 1}};
+  for (auto [w, h, factor] : cases) EXPECT_EQ(px::sdl::SdlApp::softwareReduction(w, h), factor) << w << "x" << h;
+}
 
 }  // namespace

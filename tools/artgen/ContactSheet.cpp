@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int SHEET_WIDTH = 2400;
+constexpr int SHEET_WIDTH = 4800;
 constexpr int MARGIN = 12;
 constexpr int LABEL_HEIGHT = 16;
 constexpr int MAX_ITEM_WIDTH = SHEET_WIDTH - 2 * MARGIN;
@@ -22,6 +22,8 @@ struct Item {
   cairo_surface_t* image = nullptr;
   double scale = 1;
   int x = 0, y = 0, w = 0, h = 0;  // placed box of the scaled picture
+  int labelWidth = 0;
+  std::string text;  // the label with the size
 };
 
 void checkerboard(cairo_t* cr, int x, int y, int w, int h) {
@@ -61,17 +63,32 @@ bool writeContactSheet(const fs::path& out, const fs::path& assetsDir, std::stri
     it.label = fs::relative(f, assetsDir).generic_string();
     it.image = s;
     const int iw = cairo_image_surface_get_width(s), ih = cairo_image_surface_get_height(s);
-    it.scale = ih <= 40 ? 3 : ih <= 120 ? 2 : 1;
+    it.scale = ih <= 40 ? 3 : ih <= 120 ? 2 : ih <= 200 ? 1 : ih <= 330 ? 0.75 : 0.35;
     if (iw * it.scale > MAX_ITEM_WIDTH) it.scale = double(MAX_ITEM_WIDTH) / iw;
+    it.text = it.label + "  " + std::to_string(iw) + "x" + std::to_string(ih);
     it.w = int(std::ceil(iw * it.scale));
     it.h = int(std::ceil(ih * it.scale));
     items.push_back(it);
   }
 
+  {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* m = cairo_create(scratch);
+    cairo_select_font_face(m, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m, 11);
+    for (auto& it : items) {
+      cairo_text_extents_t ext;
+      cairo_text_extents(m, it.text.c_str(), &ext);
+      it.labelWidth = int(std::ceil(ext.x_advance));
+    }
+    cairo_destroy(m);
+    cairo_surface_destroy(scratch);
+  }
+
   // Shelf packing, row by row.
   int x = MARGIN, y = MARGIN, rowHeight = 0;
   for (auto& it : items) {
-    const int boxW = std::max(it.w, 120);
+    const int boxW = std::max(it.w, it.labelWidth);
     if (x + boxW > SHEET_WIDTH - MARGIN && x > MARGIN) {
       x = MARGIN;
       y += rowHeight + MARGIN;
@@ -101,10 +118,7 @@ bool writeContactSheet(const fs::path& out, const fs::path& assetsDir, std::stri
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 1, 1, 0.85);
     cairo_move_to(cr, it.x, it.y - 4);
-    const int iw = cairo_image_surface_get_width(it.image);
-    const int ih = cairo_image_surface_get_height(it.image);
-    const std::string text = it.label + "  " + std::to_string(iw) + "x" + std::to_string(ih);
-    cairo_show_text(cr, text.c_str());
+    cairo_show_text(cr, it.text.c_str());
     cairo_surface_destroy(it.image);
   }
   cairo_destroy(cr);

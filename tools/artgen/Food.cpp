@@ -84,8 +84,9 @@ void bunTop(cairo_t* cr, int w, int) {
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   highlight(cr, w / 2.0, 30, 36, 22, 0.75);
-  const double seeds[][2] = {{26, 14}, {40, 10}, {55, 11}, {68, 16}, {33, 23},
-                             {48, 20}, {62, 25}, {20, 27}, {76, 28}};
+  // Seeds on the dome, clear of its outline (the top of the dome is near y 13).
+  const double seeds[][2] = {{28, 21}, {41, 17}, {55, 18}, {67, 22}, {34, 29},
+                             {48, 26}, {62, 30}, {20, 32}, {75, 33}};
   for (const auto& s : seeds) {
     ellipse(cr, s[0] * w / 91.0, s[1], 3.2, 1.8);
     fillOutline(cr, SESAME, 0.9);
@@ -93,31 +94,56 @@ void bunTop(cairo_t* cr, int w, int) {
 }
 
 void lettuce(cairo_t* cr, int w, int) {
+  // A ruffled leaf: a gently waving top edge and rounded frills hanging below.
   const double x0 = 2, x1 = w - 2;
-  const int steps = 48;
-  cairo_move_to(cr, x0, 14);
-  for (int i = 0; i <= steps; ++i) {
-    const double t = double(i) / steps;
-    cairo_line_to(cr, x0 + (x1 - x0) * t, 11 - 3 * std::sin(t * 5 * 2 * M_PI));
-  }
-  for (int i = steps; i >= 0; --i) {
-    const double t = double(i) / steps;
-    const double frill = std::fabs(std::sin(t * 7 * M_PI));
-    cairo_line_to(cr, x0 + (x1 - x0) * t, 26 + 8 * frill);
-  }
-  cairo_close_path(cr);
+  const int frills = 7;
+  const double fw = (x1 - x0) / frills;
+  auto outline = [&](double inset) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + inset, 24);
+    for (int i = 0; i <= 32; ++i) {
+      const double t = i / 32.0;
+      cairo_line_to(cr, x0 + inset + (x1 - x0 - 2 * inset) * t,
+                    12 + inset - 2.5 * std::sin(t * 4 * 2 * M_PI));
+    }
+    for (int i = frills - 1; i >= 0; --i) {
+      const double cx = x0 + fw * (i + 0.5);
+      const double depth = 8 + (i % 2) * 3 - inset;
+      cairo_curve_to(cr, cx + fw * 0.5, 25 + depth, cx - fw * 0.5, 25 + depth,
+                     x0 + fw * i + (i == 0 ? inset : 0), 25);
+    }
+    cairo_close_path(cr);
+  };
+  outline(0);
   fillOutline(cr, LETTUCE);
-  // Veins.
-  setColour(cr, lighter(LETTUCE, 0.45));
-  cairo_set_line_width(cr, 1.3);
-  for (int i = 0; i < 6; ++i) {
-    const double x = x0 + 8 + i * (x1 - x0 - 16) / 5.0;
-    cairo_move_to(cr, x, 14);
-    cairo_curve_to(cr, x + 3, 20, x - 2, 25, x + 2, 31);
+  // A darker fold along the frills, a pale crisp edge on top, slanting veins.
+  cairo_save(cr);
+  outline(0);
+  cairo_clip(cr);
+  for (int i = 0; i < frills; ++i) {
+    const double cx = x0 + fw * (i + 0.5);
+    ellipse(cr, cx, 30 + (i % 2) * 2, fw * 0.42, 4);
+    setColour(cr, darker(LETTUCE, 0.16));
+    cairo_fill(cr);
   }
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  for (int i = 0; i <= 32; ++i) {
+    const double t = i / 32.0;
+    const double x = x0 + 3 + (x1 - x0 - 6) * t, y = 14.5 - 2.5 * std::sin(t * 4 * 2 * M_PI);
+    if (i == 0) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+  }
+  setColour(cr, lighter(LETTUCE, 0.55));
+  cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
-  cairo_move_to(cr, x0 + 6, 19);
-  cairo_curve_to(cr, w * 0.35, 16, w * 0.65, 22, x1 - 6, 18);
+  setColour(cr, lighter(LETTUCE, 0.4));
+  cairo_set_line_width(cr, 1.1);
+  for (int i = 0; i < frills; ++i) {
+    const double x = x0 + fw * (i + 0.5);
+    cairo_move_to(cr, x - 3, 16);
+    cairo_curve_to(cr, x - 1, 21, x + 1, 25, x + 3, 30);
+  }
   cairo_stroke(cr);
 }
 
@@ -237,8 +263,9 @@ void cheeseSlice(cairo_t* cr, Rgb colour, int kind, int o, bool flat, bool inBin
     fillOutline(cr, darker(colour, 0.18), 1.2);
   } else {
     // Draped over the stack: the side it overhangs droops further.
-    const double top = 47, left = cx - 44, right = cx + 44;
-    const double dropL = 12 + std::max(0, -o) * 2.2, dropR = 12 + std::max(0, o) * 2.2;
+    // Wider than the stack, so that the corners show past the next layer.
+    const double top = 47, left = cx - 48, right = cx + 48;
+    const double dropL = 17 + std::max(0, -o) * 2.2, dropR = 17 + std::max(0, o) * 2.2;
     cairo_move_to(cr, left + 4, top);
     cairo_line_to(cr, right - 4, top);
     cairo_curve_to(cr, right + 1, top + 1, right + 1, top + dropR * 0.6, right - 2, top + dropR);
@@ -313,9 +340,10 @@ void bacon(cairo_t* cr, int frame, int o) {
     baconStrip(cr, 12, 92, 52, 8, 3, 1.9);
     return;
   }
-  const double shift = o * 1.2;
-  baconStrip(cr, 7 + shift, 93 + shift, 46, 7.5, 2.2, 0.2);
-  baconStrip(cr, 9 - shift, 91 - shift, 53, 7.5, 2.2, 1.7);
+  // Longer than the stack is wide: the ends stick out past the next layer.
+  const double shift = o * 1.0;
+  baconStrip(cr, 2 + shift, 96 + shift, 46, 7.5, 2.2, 0.2);
+  baconStrip(cr, 5 - shift, 99 - shift, 53, 7.5, 2.2, 1.7);
   // Sizzle.
   setColour(cr, WHITE, 0.7);
   cairo_set_line_width(cr, 1.2);
@@ -603,23 +631,22 @@ void drawSauceSquirt(cairo_t* cr, const std::string& id, int frame, int, int) {
     return;
   }
   if (frame <= 4) {
-    const double r = 10 + (frame - 2) * 5;
-    const int n = 10;
-    cairo_new_path(cr);
-    for (int i = 0; i <= n; ++i) {
-      const double a = i * 2 * M_PI / n;
-      const double rr = r * (i % 2 ? 0.8 : 1.0);
-      const double x = cx + std::cos(a) * rr * 1.5, y = 51 + std::sin(a) * rr * 0.62;
-      if (i == 0) cairo_move_to(cr, x, y);
-      else cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    // The splat: a puddle that spreads, with drops flung out to both sides.
+    const double k = frame - 2;  // 0, 1, 2
+    const double rx = 12 + k * 9, ry = 4.5 + k * 1.8;
+    ellipse(cr, cx, 51, rx, ry);
     fillOutline(cr, c, ink, edge);
-    for (int k = 0; k < 4; ++k) {
-      const double a = M_PI * (1.1 + k * 0.27);
-      ellipse(cr, cx + std::cos(a) * (r * 1.6 + 6), 50 + std::sin(a) * (r * 0.6 + 6), 2, 2);
-      fillOutline(cr, c, 1, edge);
+    for (int side = -1; side <= 1; side += 2) {
+      for (int d = 0; d < 2; ++d) {
+        const double dx = cx + side * (rx + 4 + d * (5 + k * 3));
+        const double dy = 50 - (1 - d) * (3 + k * 2) + d * 2;
+        ellipse(cr, dx, dy, 2.6 - d * 0.6, 2.2 - d * 0.5);
+        fillOutline(cr, c, 1, edge);
+      }
     }
+    ellipse(cr, cx - rx * 0.35, 49.5, rx * 0.25, ry * 0.3);
+    setColour(cr, WHITE, 0.55);
+    cairo_fill(cr);
     return;
   }
   // Landed: a zigzag drizzle across the stack, leaning to the side it landed on.

@@ -60,32 +60,35 @@ void mergeSource(json& lib, json& origin, const json& src, const std::string& sr
 
 void checkSymbols(const json& lib, const fs::path& assetsDir, std::vector<std::string>& errors) {
   for (const char* table : {"images", "sounds"}) {
-    const json entries = lib.value(table, json::object());
-    for (const auto& [name, file] : entries.items()) {
+    for (const auto& [name, file] : lib[table].items()) {
       if (!file.is_string() || !fs::is_regular_file(assetsDir / file.get<std::string>()))
         errors.push_back(std::string(table) + " \"" + name + "\": no file " + file.dump());
     }
   }
-  const json symbols = lib.value("symbols", json::object());
-  const json images = lib.value("images", json::object());
-  for (const auto& [name, sym] : symbols.items()) {
+  for (const auto& [name, sym] : lib["symbols"].items()) {
     const int frames = sym.value("frames", 1);
-    // Held in locals: items() of a temporary would outlive the object it walks.
+    // Named copies: iterating items() of a temporary would outlive it.
     const json labels = sym.value("labels", json::object());
+    const json children = sym.value("children", json::array());
     for (const auto& [label, frame] : labels.items()) {
       if (!frame.is_number_integer() || frame.get<int>() < 1 || frame.get<int>() > frames)
         errors.push_back("symbol \"" + name + "\": label \"" + label + "\" is off its frames");
     }
-    for (const auto& child : sym.value("children", json::array())) {
+    for (const auto& child : children) {
       const std::string kind = child.value("kind", "symbol");
-      if (kind == "symbol" && !symbols.contains(child.value("symbol", "")))
+      if (kind == "symbol" && !lib["symbols"].contains(child.value("symbol", "")))
         errors.push_back("symbol \"" + name + "\": child names unknown symbol \"" +
                          child.value("symbol", "") + "\"");
-      if (kind == "bitmap" && !images.contains(child.value("image", "")))
+      if (kind == "bitmap" && !lib["images"].contains(child.value("image", "")))
         errors.push_back("symbol \"" + name + "\": child names unknown image \"" +
                          child.value("image", "") + "\"");
     }
   }
+}
+
+bool isAudioFile(const fs::path& p) {
+  const std::string ext = p.extension().string();
+  return ext == ".wav" || ext == ".ogg" || ext == ".mp3" || ext == ".flac";
 }
 
 }  // namespace
@@ -126,12 +129,19 @@ json buildLibrary(const fs::path& artDir, const fs::path& assetsDir,
     if (!d.name.empty()) registered["images"][d.name] = d.file;
   mergeSource(lib, origin, registered, "the drawing code", errors);
 
-  // Sounds not named by a source are listed by their file.
+  // The sound writer's own table, when it leaves one, names its files; any other audio
+  // file is listed by itself.
   const fs::path soundDir = assetsDir / "sounds";
+  const fs::path soundTable = soundDir / "sounds.json";
+  if (fs::is_regular_file(soundTable)) {
+    json table;
+    if (readJson(soundTable, table, errors))
+      mergeSource(lib, origin, json{{"sounds", table}}, "sounds/sounds.json", errors);
+  }
   if (fs::is_directory(soundDir)) {
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(soundDir))
-      if (e.is_regular_file()) files.push_back(e.path());
+      if (e.is_regular_file() && isAudioFile(e.path())) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
       const std::string rel = fs::relative(f, assetsDir).generic_string();

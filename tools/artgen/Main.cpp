@@ -4,6 +4,9 @@
 //   artgen --contact-sheet OUT.png ASSETS_DIR  lays every picture of ASSETS_DIR out for review
 //
 // The output depends on nothing but the sources: fixed seeds, no clock, no host names.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -23,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* STAMP = ".artgen-stamp";
+constexpr const char* STAMP = ".artgen-stamp";    // written last: the run finished
+constexpr const char* MARKER = ".artgen-output";  // written first: the folder is ours
 
 int fail(const std::vector<std::string>& errors) {
   for (const auto& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
@@ -46,17 +50,17 @@ std::thread runPart(const char* what, Fn fn, const fs::path& dir, std::string& e
 
 int generate(const fs::path& assetsDir, const fs::path& artDir) {
   std::error_code ec;
-  // Start from an empty folder so that a picture dropped from the sources does not linger;
-  // only a folder this program wrote before (or an empty one) is ever cleared.
-  if (fs::exists(assetsDir)) {
-    if (!fs::exists(assetsDir / STAMP) && !fs::is_empty(assetsDir, ec))
+  // Start from an empty folder so that a picture dropped from the sources does not linger.
+  // Only a folder this program writes is cleared: one holding its marker (left at the start
+  // of every run, so an interrupted run still counts) or one named "assets".
+  if (fs::exists(assetsDir) && !fs::is_empty(assetsDir, ec)) {
+    if (!fs::exists(assetsDir / MARKER) && assetsDir.filename() != "assets")
       return fail({assetsDir.string() + " exists and was not written by artgen"});
     fs::remove_all(assetsDir, ec);
   }
   fs::create_directories(assetsDir, ec);
   if (ec) return fail({"cannot create " + assetsDir.string() + ": " + ec.message()});
-  // Marked as ours at once, so that a run that fails half-way can be cleared by the next.
-  std::ofstream(assetsDir / STAMP) << "artgen\n";
+  std::ofstream(assetsDir / MARKER) << "written by artgen\n";
 
   std::vector<std::string> errors;
   const auto& defs = artgen::images();
@@ -83,10 +87,7 @@ int generate(const fs::path& assetsDir, const fs::path& artDir) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
   if (args.size() == 3 && args[0] == "--contact-sheet") {
     std::string error;
     if (!artgen::writeContactSheet(args[1], args[2], error)) return fail({error});
@@ -97,4 +98,15 @@ int main(int argc, char** argv) {
                "usage: artgen ASSETS_DIR ART_DIR\n"
                "       artgen --contact-sheet OUT.png ASSETS_DIR\n");
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+  // Hand back the font caches that cairo's text fills, so that a leak-checking build of the
+  // generator (the sanitizer build runs it too) finds nothing left over.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return status;
 }

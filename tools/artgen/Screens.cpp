@@ -28,14 +28,40 @@ void cornerTopRight(cairo_t* cr, int, int) { corner(cr, 1, 0); }
 void cornerBottomLeft(cairo_t* cr, int, int) { corner(cr, 0, 1); }
 void cornerBottomRight(cairo_t* cr, int, int) { corner(cr, 1, 1); }
 
-// A whole burger, stacked from the kitchen's own pictures, in a box.
+// A whole burger, stacked by the build station's own rule (each part's picture top rests
+// its padding above the stack's top line, and the part raises the line by its spacing),
+// then fitted into a box.
 void burger(cairo_t* cr, double x, double y, double w, double h) {
-  const struct {
-    const char* id;
-    double top, height;
-  } layers[] = {{"bun_heel", 0.74, 0.26}, {"medium", 0.58, 0.24}, {"cheese", 0.52, 0.14},
-                {"lettuce", 0.42, 0.16}, {"tomato", 0.36, 0.14}, {"bun_top", 0.0, 0.42}};
-  for (const auto& l : layers) drawFoodIcon(cr, l.id, x, y + h * l.top, w, h * l.height);
+  const double width = 104, height = 110, base = 86;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+  cairo_t* b = cairo_create(s);
+  double line = base;
+  auto place = [&](double pictureWidth, double padding, double spacing, auto draw) {
+    cairo_save(b);
+    cairo_translate(b, (width - pictureWidth) / 2, line - padding);
+    draw();
+    cairo_restore(b);
+    line -= spacing;
+  };
+  place(92, 30, 13, [&] { drawPlainTopping(b, "bun_heel", 92, 48); });
+  place(88, 28, 12, [&] {
+    drawPattyTop(b, 5, 88, 48);
+    cairo_translate(b, 0, 24);
+    drawPattyBottom(b, 5, 88, 24);
+  });
+  place(101, 51, 5, [&] { drawAnimatedTopping(b, "cheese", 5, 101, 99); });
+  place(87, 20, 10, [&] { drawPlainTopping(b, "lettuce", 87, 42); });
+  place(81, 25, 10, [&] { drawPlainTopping(b, "tomato", 81, 40); });
+  place(91, 32, 23, [&] { drawPlainTopping(b, "bun_top", 91, 51); });
+  cairo_destroy(b);
+  const double scale = std::min(w / width, h / height);
+  cairo_save(cr);
+  cairo_translate(cr, x + (w - width * scale) / 2, y + (h - height * scale) / 2);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(s);
 }
 
 void sunburst(cairo_t* cr, double cx, double cy, double r, Rgb a, Rgb b, int rays) {
@@ -130,8 +156,9 @@ void dayBackdrop(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, x, 208);
   }
   cairo_stroke(cr);
-  const int stages[] = {1, 4, 6};
-  for (int i = 0; i < 3; ++i) {
+  // Two patties cooking; the third slot is where the loading clip's spatula flips one.
+  const int stages[] = {1, 4};
+  for (int i = 0; i < 2; ++i) {
     cairo_save(cr);
     cairo_translate(cr, 186 + i * 100, 142);
     drawPattyTop(cr, stages[i], 88, 48);

@@ -177,8 +177,9 @@ void head(cairo_t* cr, const Look& look, const Pose& pose) {
         break;
     }
     if (look.ponytail && pose.eyes != Eyes::Happy) {
-      cairo_move_to(cr, x + s * 2.2, ey - 3);
-      cairo_line_to(cr, x + s * 4, ey - 4.6);
+      // A lash at the outer corner.
+      cairo_move_to(cr, x + s * 2.3, ey - 1.8);
+      cairo_line_to(cr, x + s * 4.3, ey - 2.6);
       setColour(cr, INK);
       cairo_set_line_width(cr, 1.2);
       cairo_stroke(cr);

@@ -30,34 +30,6 @@ const std::array<const char*, GameModule::PRELOAD_MESSAGE_COUNT> GameModule::pre
 
 namespace {
 
-// The day of the loaded slot; 1 until the progress record knows its days.
-template <class U>
-int dayOf(const U* userData) {
-  if constexpr (requires(const U& u) { u.currentDay; }) {
-    if (userData) return static_cast<int>(userData->currentDay);
-  }
-  return 1;
-}
-
-template <class H>
-void initHelper(H& helper) {
-  if constexpr (requires(H& h) { h.initAPI(); h.initExtensions(); }) {
-    helper.initAPI();
-    helper.initExtensions();
-  } else {
-    (void)helper;
-  }
-}
-
-template <class H>
-void shutDownHelper(H& helper) {
-  if constexpr (requires(H& h) { h.destroy(); }) {
-    helper.destroy();
-  } else {
-    (void)helper;
-  }
-}
-
 std::string toUpper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -77,14 +49,14 @@ GameModule::GameModule(px::Runtime& rt) : runtime(rt), factory(std::make_unique<
 }
 
 GameModule::~GameModule() {
-  // Tests end a root object with a day or screens still up; their listeners must go first.
+  // The application (or a test) may end with a day or screens still up: they unhook first.
   removeGame();
   for (int k = 0; k < SCREEN_KIND_COUNT; ++k) removeScreen(static_cast<ScreenKind>(k));
   px::Stage& stage = runtime.stage();
   if (resizeListener_) stage.removeEventListener(resizeListener_);
   if (activateListener_) stage.removeEventListener(activateListener_);
   if (deactivateListener_) stage.removeEventListener(deactivateListener_);
-  if (apiHelper) shutDownHelper(*apiHelper);
+  if (apiHelper) apiHelper->destroy();
   CoordUtility::setGameModule(nullptr);
 }
 
@@ -132,7 +104,8 @@ void GameModule::initGame() {
   bitmapManager = std::make_unique<BitmapManager>(*this);
   soundManager = std::make_unique<SoundManager>(*this);
   apiHelper = std::make_unique<APIHelper>(*this);
-  initHelper(*apiHelper);
+  apiHelper->initAPI();
+  apiHelper->initExtensions();
 
   preloadMC = runtime.library().create("initializeMC");
   cyclePreloadMessage(true);
@@ -372,7 +345,7 @@ void GameModule::removeMenuScreen() {
 // ---------------------------------------------------------------------------------------------
 // The day's life cycle
 
-int GameModule::currentDay() const { return dayOf(userData.get()); }
+int GameModule::currentDay() const { return userData ? userData->currentDay : 1; }
 
 void GameModule::setupGame(const std::optional<YesterdayRecord>& yesterday) {
   removeEndOfDayScreen();

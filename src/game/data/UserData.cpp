@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <random>
 
 #include "api/utils/MathUtility.h"
@@ -54,6 +53,7 @@ const std::array<std::string, 56> UserData::rankTitles = {
 namespace {
 
 constexpr double MAX_AMOUNT = 1e15;  // points and cents: far beyond play, safe in long long
+constexpr double MAX_LIST_VALUE = 1e9;  // counts and flags; leaves room to count on
 
 std::optional<double> numberAt(const json& record, const char* key) {
   if (!record.is_object()) return std::nullopt;
@@ -82,7 +82,7 @@ long long clampAmount(double v) {
 
 int listEntry(const json& v) {
   if (!v.is_number()) return 0;
-  return clampToInt(v.get<double>(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return clampToInt(v.get<double>(), static_cast<int>(-MAX_LIST_VALUE), static_cast<int>(MAX_LIST_VALUE));
 }
 
 // A list of whole numbers; a non-number entry reads as 0. nullopt when not a list.
@@ -130,8 +130,11 @@ std::string UserData::moneyText(long long cents) {
 }
 
 long long UserData::rankLimit(int rank) {
-  long long units = 0;
-  for (int k = 2; k <= rank; ++k) units += std::min(k, rankPlateauLimit);
+  if (rank < 2) return 0;
+  // Bands grow by one unit a rank up to the plateau, then stay rankPlateauLimit units wide.
+  const long long r = rank;
+  const long long p = rankPlateauLimit;
+  const long long units = r <= p ? r * (r + 1) / 2 - 1 : p * (p + 1) / 2 - 1 + p * (r - p);
   return units * rankMultiplier;
 }
 

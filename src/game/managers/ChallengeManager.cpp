@@ -7,6 +7,7 @@
 #include "core/GameModule.h"
 #include "data/CustomerData.h"
 #include "data/UserData.h"
+#include "managers/SoundManager.h"
 #include "platform/TextField.h"
 
 namespace ph {
@@ -283,7 +284,7 @@ void ChallengeManager::checkForDisplayingBadges() {
 
   thumbIsLoaded = false;
   loadBadgeIcon(index);
-  if (soundPlayer) soundPlayer("getstar.wav");
+  if (gameObj.soundManager) gameObj.soundManager->playCachedSound("getstar.wav");
 
   dropdownOnScreenTimer = 0;
   dropdownStartY = -dropdownHeight;

@@ -6,7 +6,6 @@
 // Panel states: waiting for its icon at y -48 (counter 0), coming down (counter 0),
 // resting (1 to 119), going up (120), gone; the next queued badge follows at once.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,9 +63,6 @@ class ChallengeManager {
   bool thumbIsLoaded = false;
   std::shared_ptr<px::Loader> thumbLoader;
   px::BitmapPtr thumbIcon;
-
-  // How the panel's sound is played (the game's sound manager, set up by the root object).
-  std::function<void(const std::string&)> soundPlayer;
 
  private:
   void award(int badgeIndex);

@@ -240,6 +240,7 @@ void AppPromoLoader::onImageReady(int slot, std::uint64_t fetch) {
   // that belongs to another picture; an unreadable one changes neither.
   if (readOk || !s.button) {
     auto picture = px::make<px::Bitmap>(data, px::PixelSnapping::Auto, true);
+    picture->scaleX = picture->scaleY = ICON_DISPLAY_WIDTH / data->width();
     setButtonContent(slot, picture, readOk ? newLink : s.link);
   }
   nextSlot(slot);
@@ -334,7 +335,10 @@ void AppPromoLoader::clickPromo(int slot, px::Event& e) {
   const Slot* s = slotAt(slot);
   if (!s || s->link.empty()) return;
   if (apiHelper.gameObj.isDeactivated) return;
-  if (e.localY >= PRESS_LIMIT_Y) return;
+  // The press in the picture's own pixels (a fetched icon is scaled to fit the slot).
+  const px::DisplayObjectPtr picture = s->button->numChildren() ? s->button->getChildAt(0) : nullptr;
+  const double pictureY = picture && picture->scaleY > 0 ? (e.localY - picture->y) / picture->scaleY : e.localY;
+  if (pictureY >= PRESS_LIMIT_Y) return;
   std::string target = s->link;
   // A failing click sound must not keep the link from opening.
   try {

@@ -31,8 +31,12 @@ class AppPromoLoader {
   // Limits on a downloaded icon, checked before it is decoded.
   static constexpr std::size_t MAX_ICON_BYTES = 256 * 1024;
   static constexpr int MAX_ICON_PIXELS = 256 * 256;
-  // Only the picture above this local y takes presses (the coded rows sit below it).
+  // Only the picture above this y (in the picture's own pixels) takes presses; the coded
+  // rows sit below it.
   static constexpr double PRESS_LIMIT_Y = 108;
+  // A fetched icon is shown this wide, the width of the fallback pictures, whatever size the
+  // server sends.
+  static constexpr double ICON_DISPLAY_WIDTH = 64;
 
   AppPromoLoader(APIHelper& apiHelper, std::string gameSKU, std::string platform);
   ~AppPromoLoader();

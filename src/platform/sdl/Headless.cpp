@@ -42,6 +42,7 @@ Headless::Headless(int stageWidth, int stageHeight, std::filesystem::path assets
   services.images = images_.get();
   services.urls = &urls_;
   services.assetsDir = assetsDir;
+  previousText_ = &px::textRasterizer();
   if (text_->ok()) px::setTextRasterizer(text_.get());
   runtime_ = std::make_unique<px::Runtime>(services);
   runtime_->stage().setSize(stageWidth, stageHeight);
@@ -52,7 +53,7 @@ Headless::Headless(int stageWidth, int stageHeight, std::filesystem::path assets
 
 Headless::~Headless() {
   runtime_.reset();
-  if (&px::textRasterizer() == text_.get()) px::setTextRasterizer(nullptr);
+  if (&px::textRasterizer() == text_.get()) px::setTextRasterizer(previousText_);
   text_.reset();
   std::error_code ec;
   if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_, ec);

@@ -62,6 +62,7 @@ class Headless {
   std::unique_ptr<px::RecordStore> records_;
   std::unique_ptr<SdlImageDecoder> images_;
   std::unique_ptr<SdlTextRasterizer> text_;
+  px::TextRasterizer* previousText_ = nullptr;  // put back when this harness goes
   std::unique_ptr<px::Runtime> runtime_;
 };
 

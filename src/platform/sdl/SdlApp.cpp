@@ -109,9 +109,15 @@ void SdlApp::handleEvent(const SDL_Event& e) {
   if (input_) input_->handle(e);
 }
 
+int SdlApp::softwareReduction(int w, int h) {
+  return std::max(1, std::min(w / SOFTWARE_DETAIL_WIDTH, h / SOFTWARE_DETAIL_HEIGHT));
+}
+
 void SdlApp::renderFrame() {
   if (!runtime_ || !renderer_) return;
-  renderer_->renderStage(runtime_->stage());
+  const px::Stage& stage = runtime_->stage();
+  if (software_) renderer_->renderStageReduced(stage, softwareReduction(stage.stageWidth(), stage.stageHeight()));
+  else renderer_->renderStage(stage);
   SDL_RenderPresent(sdlRenderer_);
   renderer_->endFrame();
 }
@@ -132,9 +138,9 @@ void SdlApp::run() {
       renderFrame();
       lastDraw = now;
     }
-    rt.sound().update();
-    // Sleep until the next frame is due, waking at least every 10 ms for input and
-    // downloads (and at frame rate 0, for the slow redraw).
+    // step() has already polled the downloads and driven the sound. Sleep until the next
+    // frame is due, waking at least every 10 ms for input and downloads (and at frame
+    // rate 0, for the slow redraw).
     now = rt.nowMs();
     double wait = 10;
     if (rt.frameRate() > 0) wait = std::min(wait, lastTick + 1000.0 / rt.frameRate() - now);

@@ -24,6 +24,11 @@ class SdlApp {
   };
   // Drawn at least this often even when no frame ticks (frame rate 0).
   static constexpr double MIN_REDRAW_MS = 100;
+  // A software renderer draws the stage at about this much detail and scales it up (see
+  // the benchmarks: drawing every device pixel costs several times more).
+  static constexpr int SOFTWARE_DETAIL_WIDTH = 480, SOFTWARE_DETAIL_HEIGHT = 320;
+  // How much smaller a software renderer draws for a drawable of w x h (1: full size).
+  static int softwareReduction(int w, int h);
 
   SdlApp();
   ~SdlApp();

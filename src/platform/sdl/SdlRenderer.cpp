@@ -43,10 +43,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+  if (reduced_) SDL_DestroyTexture(reduced_);
   for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
+SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing) {
   auto it = cache_.find(data.id());
   if (data.disposed() || data.width() <= 0 || data.height() <= 0) {
     if (it != cache_.end()) {
@@ -74,6 +75,7 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     it = cache_.emplace(data.id(), CachedTexture{tex, 0, data.width(), data.height(), frame_}).first;
   }
   CachedTexture& entry = it->second;
@@ -82,13 +84,21 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data) {
     entry.version = data.version();
     ++uploads_;
   }
+  const SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  if (entry.scaleMode != mode) {
+    // Batched draws read the texture's sampling when they run, not when queued: draws
+    // already queued with the old one must go out first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(entry.texture, mode);
+    entry.scaleMode = mode;
+  }
   entry.lastUsedFrame = frame_;
   return entry.texture;
 }
 
 void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect, const px::Matrix& m,
                              double alpha, bool smoothing, bool snap) {
-  SDL_Texture* tex = textureFor(data);  // first, so disposed data loses its texture
+  SDL_Texture* tex = textureFor(data, smoothing);  // first, so disposed data loses its texture
   px::Rect src = srcRect.intersected(data.rect());
   if (!tex || src.empty() || alpha <= 0) return;
   px::Matrix mm = m;
@@ -96,7 +106,22 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
     mm.tx = halfUp(mm.tx);
     mm.ty = halfUp(mm.ty);
   }
-  SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const bool wholeSource = src.x == std::floor(src.x) && src.y == std::floor(src.y) &&
+                           src.width == std::floor(src.width) && src.height == std::floor(src.height);
+  if (mm.b == 0 && mm.c == 0 && mm.a != 0 && mm.d != 0 && wholeSource) {
+    // Axis-aligned (the common case): a plain copy, which software renderers do several
+    // times faster than the same quad as triangles.
+    const double x0 = mm.a * src.x + mm.tx, x1 = mm.a * src.right() + mm.tx;
+    const double y0 = mm.d * src.y + mm.ty, y1 = mm.d * src.bottom() + mm.ty;
+    SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
+    SDL_FRect d{float(std::min(x0, x1)), float(std::min(y0, y1)), float(std::abs(x1 - x0)), float(std::abs(y1 - y0))};
+    int flip = (mm.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (mm.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
+    if (flip) SDL_RenderCopyExF(renderer_, tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopyF(renderer_, tex, &s, &d);
+    return;
+  }
+  SDL_SetTextureAlphaMod(tex, 255);  // alpha rides on the vertex colour here
   const float w = float(data.width()), h = float(data.height());
   // The quad covers src in the data's own pixel space, so `m` applies unchanged.
   quad(vertices_, src, mm, SDL_Color{255, 255, 255, alphaByte(alpha)}, float(src.x) / w, float(src.y) / h,
@@ -145,18 +170,50 @@ void SdlRenderer::applyClip() {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::renderStage(const px::Stage& stage) {
+void SdlRenderer::drawTree(const px::Stage& stage, const px::Matrix& m) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::uint32_t c = stage.color;
   SDL_SetRenderDrawColor(renderer_, std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255);
   SDL_RenderClear(renderer_);
-  stage.render(*this, px::Matrix{}, 1.0);
+  stage.render(*this, m, 1.0);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SdlRenderer::renderStage(const px::Stage& stage) { drawTree(stage, px::Matrix{}); }
+
+void SdlRenderer::renderStageReduced(const px::Stage& stage, int factor) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (factor <= 1 || outW <= 0 || outH <= 0) {
+    renderStage(stage);
+    return;
+  }
+  const int w = (outW + factor - 1) / factor, h = (outH + factor - 1) / factor;
+  if (!reduced_ || w != reducedW_ || h != reducedH_) {
+    if (reduced_) SDL_DestroyTexture(reduced_);
+    reduced_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    reducedW_ = w;
+    reducedH_ = h;
+    if (!reduced_) {
+      px::logWarn(std::string("no render target texture (") + SDL_GetError() + "); drawing at full size");
+      renderStage(stage);
+      return;
+    }
+    SDL_SetTextureScaleMode(reduced_, SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer_, reduced_);
+  drawTree(stage, px::Matrix{1.0 / factor, 0, 0, 1.0 / factor, 0, 0});
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_Rect src{0, 0, w, h};
+  SDL_Rect dst{0, 0, w * factor, h * factor};
+  SDL_RenderCopy(renderer_, reduced_, &src, &dst);
+}
+
 void SdlRenderer::dropTextures() {
+  if (reduced_) SDL_DestroyTexture(reduced_);
+  reduced_ = nullptr;
   for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
   cache_.clear();
 }

@@ -36,6 +36,10 @@ class SdlRenderer : public px::Renderer {
 
   // Clears to the stage's colour and draws its tree; the caller presents.
   void renderStage(const px::Stage& stage);
+  // The same at 1/factor of the resolution into a texture, then scaled up to the whole
+  // target: for software renderers, where the cost goes with the pixels filled. factor 1
+  // is renderStage.
+  void renderStageReduced(const px::Stage& stage, int factor);
   // Ends a frame: evicts textures of data that went undrawn too long.
   void endFrame();
 
@@ -53,11 +57,16 @@ class SdlRenderer : public px::Renderer {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     std::uint64_t lastUsedFrame = 0;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
   };
-  SDL_Texture* textureFor(const px::BitmapData& data);
+  SDL_Texture* textureFor(const px::BitmapData& data, bool smoothing);
   void applyClip();
 
+  void drawTree(const px::Stage& stage, const px::Matrix& m);
+
   SDL_Renderer* renderer_;
+  SDL_Texture* reduced_ = nullptr;  // target of renderStageReduced
+  int reducedW_ = 0, reducedH_ = 0;
   std::unordered_map<std::uint64_t, CachedTexture> cache_;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> vertices_;

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "api/utils/Tracer.h"
 #include "game/data/DataFixture.h"
@@ -229,6 +230,21 @@ TEST_F(UserDataSlotTest, OlderAndDamagedRecordsLoadWithDefaults) {
        [](const UserData& u) {
          EXPECT_EQ(u.medalProgress, (std::vector<int>{0, 3, 0, 0}));
        }},
+      {"numbers far out of range",
+       [&] {
+         json r = with("visits", json::array({1e300, -1e300}));
+         r["rank"] = 1e12;
+         r["day"] = 1e300;
+         r["medalProgress"] = json::array({1e300});
+         return r;
+       }(),
+       [](const UserData& u) {
+         EXPECT_GE(u.myRank, 1);
+         EXPECT_GT(u.customerVisits[0], 1000000);
+         EXPECT_LT(u.customerVisits[1], 0);
+         EXPECT_GE(u.currentDay, 1);
+         EXPECT_GT(u.getPointsUntilNextRank(), 0);
+       }},
       {"badge list of the wrong type", with("medalsEarned", {{"a", 1}}),
        [](const UserData& u) { EXPECT_EQ(u.getTotalBadgesEarned(), 0); }},
   };
@@ -242,6 +258,8 @@ TEST_F(UserDataSlotTest, OlderAndDamagedRecordsLoadWithDefaults) {
     // The loaded progress plays and saves like any other.
     user().addToCustomersToday(65);
     user().recordCustomerVisit(65);
+    user().recordCustomerVisit(0);
+    gm->challengeManager->recordServeOrder("Barlo", 100, 100, 100, 10, {"medium"});
     user().saveScores();
     EXPECT_EQ(record(2)["unlocked"].size(), 66u);
   }
@@ -344,18 +362,30 @@ TEST_F(UserDataSlotTest, AWriterKilledMidSaveLeavesTheOldOrTheNewRecordWhole) {
   user().createNewSlot(1, "Ann", "dovran");
   int roundsWithASave = 0;
   for (int round = 0; round < 8; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // Keep saving bigger and bigger progress until killed.
-      for (int day = 1;; ++day) {
+      // Keep saving bigger and bigger progress until killed; tell the parent after the first.
+      ::close(ready[0]);
+      for (int day = 2;; ++day) {
         user().currentDay = day;
         user().totalScore = day * 1000;
         user().customerVisits.assign(66, day);
         user().saveData();
+        if (day == 2) {
+          const char byte = 1;
+          (void)!::write(ready[1], &byte, 1);
+          ::close(ready[1]);
+        }
       }
     }
-    ::usleep(static_cast<useconds_t>(3000 + round * 2500));
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(round * 1700));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -372,7 +402,7 @@ TEST_F(UserDataSlotTest, AWriterKilledMidSaveLeavesTheOldOrTheNewRecordWhole) {
     user().loadData(1);
     EXPECT_EQ(user().currentDay, day);
   }
-  EXPECT_GT(roundsWithASave, 0);  // the writer really was caught while saving
+  EXPECT_EQ(roundsWithASave, 8);  // every kill came after at least one whole save
 }
 
 }  // namespace

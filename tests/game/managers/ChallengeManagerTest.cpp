@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/data/DataFixture.h"
+#include "managers/SoundManager.h"
 #include "platform/SymbolLibrary.h"
 #include "platform/TextField.h"
 
@@ -13,13 +14,14 @@ class ChallengeManagerTest : public DataFixture {
  protected:
   void SetUp() override {
     DataFixture::SetUp();
-    badges().soundPlayer = [this](const std::string& name) { sounds.push_back(name); };
+    gm->soundManager = std::make_unique<SoundManager>(*gm);
     user().createNewSlot(1, "Dovran", "dovran");
   }
   void serve(const std::string& customer, double w, double g, double b, std::vector<std::string> names = {}) {
     badges().recordServeOrder(customer, w, g, b, 100, names);
   }
-  std::vector<std::string> sounds;
+  // How often the panel's sound has been played.
+  int starSounds() const { return static_cast<int>(std::count(sound.history.begin(), sound.history.end(), "getstar.wav")); }
 };
 
 TEST_F(ChallengeManagerTest, TheBadgeTable) {
@@ -77,7 +79,7 @@ TEST_F(ChallengeManagerTest, OneOrderQueuesItsBadgesInIndexOrder) {
   serve("Triss", 100, 50, 50, {"medium", "cheese"});
   EXPECT_EQ(badges().badgeQueue, (std::vector<int>{14, 31}));
   EXPECT_EQ(user().totalTips, 7000 + 1000);
-  EXPECT_EQ(sounds, std::vector<std::string>{"getstar.wav"});  // one panel so far
+  EXPECT_EQ(starSounds(), 1);  // one panel so far
   // Owned badges are not paid again, while their tallies go on.
   serve("Triss", 100, 50, 50, {"medium"});
   EXPECT_EQ(user().totalTips, 8000);
@@ -283,8 +285,8 @@ class BadgeDropdownTest : public ChallengeManagerTest {
   // Ticks until the shown panel is gone; the panel's y after each tick.
   std::vector<double> runPanel(int limit = 400) {
     std::vector<double> ys;
-    px::Clip* shown = badges().badgeDropdown.get();
-    while (badges().badgeDropdown.get() == shown && static_cast<int>(ys.size()) < limit) {
+    const px::ClipPtr shown = badges().badgeDropdown;  // held: the game lets it go when done
+    while (badges().badgeDropdown == shown && static_cast<int>(ys.size()) < limit) {
       runtime->tick();
       ys.push_back(shown->y);
     }
@@ -297,7 +299,8 @@ TEST_F(BadgeDropdownTest, PanelComesDownRestsAndRisesOnTime) {
   giveIcon(22);
   badges().recordPayDay();
   ASSERT_TRUE(badges().badgeDropdown);
-  px::Clip& panel = *badges().badgeDropdown;
+  const px::ClipPtr held = badges().badgeDropdown;
+  px::Clip& panel = *held;
   EXPECT_EQ(panel.parent(), gm->badgeOverlay.get());
   EXPECT_DOUBLE_EQ(panel.x, 240);
   EXPECT_DOUBLE_EQ(panel.y, -48);
@@ -326,7 +329,7 @@ TEST_F(BadgeDropdownTest, PanelComesDownRestsAndRisesOnTime) {
   ASSERT_TRUE(badges().thumbIcon);
   EXPECT_DOUBLE_EQ(badges().thumbIcon->x, 5);
   EXPECT_DOUBLE_EQ(badges().thumbIcon->y, 5);
-  EXPECT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(starSounds(), 1);
 }
 
 TEST_F(BadgeDropdownTest, QueuedPanelsFollowOneAnother) {
@@ -335,13 +338,13 @@ TEST_F(BadgeDropdownTest, QueuedPanelsFollowOneAnother) {
   serve("Triss", 100, 0, 0, {"medium"});
   ASSERT_EQ(badges().badgeQueue, (std::vector<int>{14, 31}));
   EXPECT_EQ(field("title_txt"), "Order Expert");
-  EXPECT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(starSounds(), 1);
   runPanel();
   // The next panel is there at once, with its own sound.
   ASSERT_TRUE(badges().badgeDropdown);
   EXPECT_EQ(badges().badgeQueue, std::vector<int>{31});
   EXPECT_EQ(field("title_txt"), "Warming Up");
-  EXPECT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(starSounds(), 2);
   EXPECT_EQ(badges().badgeDropdown->parent(), gm->badgeOverlay.get());
   EXPECT_EQ(gm->badgeOverlay->numChildren(), 1);
   runPanel();

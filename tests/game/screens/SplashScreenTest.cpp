@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "platform/TextField.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
-#include "utils/PromoTestKit.h"
+#include "game/utils/PromoTestKit.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ struct CheatCase {
   int hitWhichCheat;
   int switchedOn, switchedOff;  // the two sounds
 };
+
+void PrintTo(const CheatCase& c, std::ostream* os) { *os << c.name << " " << c.steps; }
 
 class CheatSwitch : public TitleScreen, public ::testing::WithParamInterface<CheatCase> {};
 
@@ -203,6 +206,9 @@ TEST_F(TitleScreen, AMoreGamesAddressOffTheAllowListIsDropped) {
 // ---- Promotion row ----------------------------------------------------------------------
 
 TEST_F(TitleScreen, ButtonsReadyBeforehandShowOnTheFirstFrame) {
+  // As an earlier title screen left them.
+  const auto& links = world.game->apiHelper->settings.defaultPromoURLs;
+  for (int n = 1; n <= 3; ++n) world.loader().setDefaultPromoURL(n, links[static_cast<std::size_t>(n - 1)]);
   world.loader().loadPromoButtonImages();
   failEveryIcon();
   ASSERT_TRUE(world.loader().areAllIconsAvailable());

@@ -57,7 +57,7 @@ class LaterDay : public DayLifeCycle, public ::testing::WithParamInterface<Later
 
 TEST_P(LaterDay, OpensThePanelWithTheRecordGiven) {
   const LaterDayCase& c = GetParam();
-  if (!setCurrentDay(*game, c.day)) GTEST_SKIP() << "the progress record has no day yet";
+  setCurrentDay(*game, c.day);
   game->training = true;
   std::optional<YesterdayRecord> record;
   if (c.withRecord) record = YesterdayRecord{"$12.34", "1,200", 0.25, 3};

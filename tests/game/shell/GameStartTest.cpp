@@ -37,10 +37,8 @@ TEST(GameStart, ReachesTheTitleHeadless) {
       EXPECT_TRUE(sheet->getBitmapData(0)) << sheet->sheetName;
     }
   }
-#if __has_include("screens/SplashScreen.h")
   EXPECT_TRUE(game.screen(ScreenKind::Splash));
   EXPECT_TRUE(game.splashScreen);
-#endif
   h.stepFrames(30);
 }
 

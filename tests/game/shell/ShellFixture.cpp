@@ -54,21 +54,6 @@ void addShellSymbols(px::SymbolLibrary& library) {
   }
 }
 
-namespace {
-template <class U>
-bool setDayOf(U* userData, int day) {
-  if constexpr (requires(U& u) { u.currentDay = day; }) {
-    if (!userData) return false;
-    userData->currentDay = day;
-    return true;
-  } else {
-    (void)userData;
-    (void)day;
-    return false;
-  }
-}
-}  // namespace
-
-bool setCurrentDay(GameModule& game, int day) { return setDayOf(game.userData.get(), day); }
+void setCurrentDay(GameModule& game, int day) { game.userData->currentDay = day; }
 
 }  // namespace ph::test

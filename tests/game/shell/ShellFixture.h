@@ -252,7 +252,7 @@ class GameTest : public ::testing::Test {
   std::shared_ptr<GameModule> game;
 };
 
-// Sets the loaded slot's day; false when the progress record has no day yet.
-bool setCurrentDay(GameModule& game, int day);
+// Sets the loaded slot's day.
+void setCurrentDay(GameModule& game, int day);
 
 }  // namespace ph::test

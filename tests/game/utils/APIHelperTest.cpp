@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "utils/AppPromoLoader.h"
-#include "utils/PromoTestKit.h"
+#include "game/utils/PromoTestKit.h"
 
 namespace {
 

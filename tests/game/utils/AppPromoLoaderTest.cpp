@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Clip.h"
 #include "utils/APIHelper.h"
-#include "utils/PromoTestKit.h"
+#include "game/utils/PromoTestKit.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ class PromoCycle : public ::testing::Test {
     for (int n = 1; n <= 3; ++n) loader.setDefaultPromoURL(n, DEFAULTS[n - 1]);
   }
   // Registers an icon carrying `link` and returns its key.
-  std::string icon(const std::string& key, const std::string& link, int height = 160) {
-    world.keyed.images[key] = titletest::codedIcon(loader, link, 114, height);
+  std::string icon(const std::string& key, const std::string& link, int height = 160, int width = 114) {
+    world.keyed.images[key] = titletest::codedIcon(loader, link, width, height);
     return key;
   }
   // The one request in flight; fails the test when there is not exactly one.
@@ -170,6 +171,8 @@ struct CycleCase {
   const char* name;
   Outcome outcome[3];
 };
+
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 
 class PromoCycleOutcomes : public PromoCycle, public ::testing::WithParamInterface<CycleCase> {};
 
@@ -400,12 +403,15 @@ struct PressCase {
   bool opens;
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
 class PromoPress : public PromoCycle, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(PromoPress, OnlyTheUpperPartOfAnActiveButtonWithALinkOpens) {
   const PressCase& c = GetParam();
   loader.loadPromoButtonImages();
-  fetcher.answerImage(onlyOpen(), icon("p", c.link, c.link.empty() ? 144 : 160));
+  // 128 wide: shown at half size, so the edge rows map exactly.
+  fetcher.answerImage(onlyOpen(), icon("p", c.link, c.link.empty() ? 144 : 160, 128));
   world.frame();
   auto holder = px::make<px::Container>();
   holder->x = 100;
@@ -414,7 +420,8 @@ TEST_P(PromoPress, OnlyTheUpperPartOfAnActiveButtonWithALinkOpens) {
   loader.showPromoButton(1, holder, 0, 0, 1);
   world.game->isDeactivated = c.deactivated;
   world.sound.history.clear();
-  world.press(100 + 30, 40 + c.localY);
+  auto picture = loader.button(1)->getChildAt(0);
+  world.pressAt(picture->localToGlobal({30, c.localY}));
   if (c.opens) {
     EXPECT_EQ(world.urls.opened, std::vector<std::string>{c.link});
     EXPECT_EQ(world.sound.history, std::vector<std::string>{"buttonclick.wav"});
@@ -443,6 +450,13 @@ TEST_F(PromoCycle, AFallbackMadeWithoutADefaultLinkIgnoresPresses) {
   loader.setDefaultPromoURL(2, LINK_B);
   world.press(10, 10);
   EXPECT_TRUE(world.urls.opened.empty());
+}
+
+TEST_F(PromoCycle, AFetchedIconIsShownAsWideAsTheFallbacks) {
+  loader.loadPromoButtonImages();
+  fetcher.answerImage(onlyOpen(), icon("wide", LINK_A, 200));
+  world.frame();
+  EXPECT_NEAR(loader.button(1)->getBounds(loader.button(1).get()).width, AppPromoLoader::ICON_DISPLAY_WIDTH, 1e-9);
 }
 
 }  // namespace

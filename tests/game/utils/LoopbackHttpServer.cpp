@@ -1,4 +1,4 @@
-#include "utils/LoopbackHttpServer.h"
+#include "game/utils/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -16,8 +16,8 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
-#include "utils/LoopbackHttpServer.h"
-#include "utils/PromoTestKit.h"
+#include "game/utils/LoopbackHttpServer.h"
+#include "game/utils/PromoTestKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "utils/PromoTestKit.h"
+#include "game/utils/PromoTestKit.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -266,6 +266,11 @@ void World::pressObject(const px::DisplayObjectPtr& obj) {
   px::Rect b = obj->getBounds(&runtime->stage());
   runtime->stage().pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
   runtime->stage().pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void World::pressAt(px::Point p) {
+  runtime->stage().pointerDown(0, p.x, p.y);
+  runtime->stage().pointerUp(0, p.x, p.y);
 }
 
 void World::press(double x, double y) {

@@ -90,6 +90,7 @@ struct World {
   void advance(double ms);
   // A press at a logical point (the layers are unscaled in these tests).
   void press(double x, double y);
+  void pressAt(px::Point stagePoint);
   // A press at the centre of an object's bounds.
   void pressObject(const px::DisplayObjectPtr& obj);
   std::vector<std::string> soundsPlayed() const { return sound.history; }

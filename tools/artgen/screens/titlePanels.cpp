@@ -1,6 +1,5 @@
 // The title screen's panels and promotion row: the settings card with its sound buttons,
-// the frame around the more-games page, the promotion cards and the three fallback icons
-// shown when the promotion server can't be reached.
+// the frame around the more-games page and the promotion cards.
 #include <cmath>
 #include <string>
 
@@ -12,11 +11,6 @@ namespace {
 using namespace artgen;
 namespace pal = artgen::palette;
 
-constexpr Rgb PINK = hex(0xf08cb4);
-constexpr Rgb ICE = hex(0xbfe8f2);
-constexpr Rgb BARN = hex(0xb83a2a);
-constexpr Rgb DOUGH = hex(0xf1c98a);
-constexpr Rgb MOUNTAIN = hex(0x7b8fa6);
 
 void card(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double r = 10) {
   roundedRect(cr, x, y + 3, w, h, r);
@@ -151,138 +145,6 @@ void drawPromoLabel(cairo_t* cr, int width, int height) {
   text(cr, "MORE FROM OUR KITCHEN", width / 2.0, height / 2.0 + 4, 10, pal::PAPER, Align::Center);
 }
 
-// ---- Fallback promotion icons (144 x 144; the lower quarter ignores presses) ----
-
-void iconBase(cairo_t* cr, int size, Rgb top, Rgb bottom) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, size);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-  roundedRect(cr, 3, 3, size - 6, size - 6, 26);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setColour(cr, pal::INK);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-}
-
-// The game's name on a pill near the bottom, drawn over the picture.
-void iconName(cairo_t* cr, int size, const std::string& name) {
-  roundedRect(cr, 14, size - 40, size - 28, 28, 14);
-  fillOutline(cr, pal::PAPER, 3);
-  double fontSize = 17;
-  while (fontSize > 10 && textWidth(cr, name, fontSize) > size - 44) fontSize -= 0.5;
-  text(cr, name, size / 2.0, size - 20, fontSize, pal::INK, Align::Center);
-}
-
-void drawSprinkleby(cairo_t* cr, int size, int) {
-  iconBase(cr, size, hex(0x7fd3cf), pal::DINER_TEAL);
-  const double c = size / 2.0, cy = 56;
-  ellipse(cr, c, cy, 44, 38);
-  fillOutline(cr, pal::BUN, 3.5);
-  cairo_new_path(cr);
-  for (int i = 0; i <= 24; ++i) {
-    double a = i * 2 * M_PI / 24, r = 36 + (i % 2 ? 3 : 0);
-    double x = c + std::cos(a) * r, y = cy + std::sin(a) * r * 0.86 - 3;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
-  }
-  cairo_close_path(cr);
-  fillOutline(cr, PINK, 3);
-  ellipse(cr, c, cy - 2, 13, 11);
-  fillOutline(cr, hex(0x4fb9b3), 3);
-  Rng rng(5);
-  const Rgb bits[] = {pal::PAPER, pal::MUSTARD, hex(0x6bc4ff), pal::DINER_RED};
-  for (int i = 0; i < 26; ++i) {
-    double a = rng.range(0, 2 * M_PI), r = rng.range(18, 32);
-    double x = c + std::cos(a) * r, y = cy - 3 + std::sin(a) * r * 0.8;
-    double t = rng.range(0, M_PI);
-    cairo_move_to(cr, x - std::cos(t) * 3, y - std::sin(t) * 3);
-    cairo_line_to(cr, x + std::cos(t) * 3, y + std::sin(t) * 3);
-    setColour(cr, bits[i % 4]);
-    cairo_set_line_width(cr, 3);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
-  highlight(cr, c, cy, 40, 34, 0.6);
-  iconName(cr, size, "Sprinkleby");
-}
-
-void drawFrostbarn(cairo_t* cr, int size, int) {
-  iconBase(cr, size, ICE, hex(0x7cc3e0));
-  const double c = size / 2.0;
-  // Snowy hills, the barn, and a frosted roof.
-  ellipse(cr, c - 30, 100, 50, 18);
-  ellipse(cr, c + 34, 102, 48, 16);
-  setColour(cr, pal::PAPER);
-  cairo_fill(cr);
-  cairo_rectangle(cr, c - 34, 54, 68, 46);
-  fillOutline(cr, BARN, 3);
-  cairo_move_to(cr, c - 42, 58);
-  cairo_line_to(cr, c, 22);
-  cairo_line_to(cr, c + 42, 58);
-  cairo_close_path(cr);
-  fillOutline(cr, darker(BARN, 0.2), 3);
-  cairo_move_to(cr, c - 42, 58);
-  cairo_line_to(cr, c, 22);
-  cairo_line_to(cr, c + 42, 58);
-  cairo_line_to(cr, c + 30, 60);
-  for (int i = 0; i < 6; ++i) cairo_line_to(cr, c + 22 - i * 10, 56 + (i % 2 ? 6 : 0));
-  cairo_close_path(cr);
-  fillOutline(cr, pal::PAPER, 2.5);
-  cairo_rectangle(cr, c - 14, 72, 28, 28);
-  fillOutline(cr, pal::PAPER, 2.5);
-  cairo_move_to(cr, c - 14, 72);
-  cairo_line_to(cr, c + 14, 100);
-  cairo_move_to(cr, c + 14, 72);
-  cairo_line_to(cr, c - 14, 100);
-  setColour(cr, pal::INK);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  // An ice-cream cone on the weather vane.
-  cairo_move_to(cr, c - 6, 18);
-  cairo_line_to(cr, c + 6, 18);
-  cairo_line_to(cr, c, 30);
-  cairo_close_path(cr);
-  fillOutline(cr, pal::BUN, 2);
-  ellipse(cr, c, 14, 7, 6);
-  fillOutline(cr, PINK, 2);
-  iconName(cr, size, "Frostbarn");
-}
-
-void drawDoughmont(cairo_t* cr, int size, int) {
-  iconBase(cr, size, hex(0xffd9a8), hex(0xf0a868));
-  const double c = size / 2.0;
-  cairo_move_to(cr, 10, 100);
-  cairo_line_to(cr, 44, 36);
-  cairo_line_to(cr, 70, 76);
-  cairo_line_to(cr, 96, 30);
-  cairo_line_to(cr, 134, 100);
-  cairo_close_path(cr);
-  fillOutline(cr, MOUNTAIN, 3);
-  cairo_move_to(cr, 86, 48);
-  cairo_line_to(cr, 96, 30);
-  cairo_line_to(cr, 106, 48);
-  cairo_line_to(cr, 96, 44);
-  cairo_close_path(cr);
-  fillOutline(cr, pal::PAPER, 2);
-  // A loaf in front, with its scored top.
-  cairo_new_path(cr);
-  cairo_move_to(cr, c - 46, 100);
-  cairo_curve_to(cr, c - 50, 56, c + 50, 56, c + 46, 100);
-  cairo_close_path(cr);
-  fillOutline(cr, DOUGH, 3.5);
-  for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, c - 26 + i * 20, 76);
-    cairo_line_to(cr, c - 16 + i * 20, 66);
-  }
-  setColour(cr, darker(DOUGH, 0.35));
-  cairo_set_line_width(cr, 3);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  highlight(cr, c, 86, 40, 22, 0.6);
-  iconName(cr, size, "Doughmont");
-}
-
 }  // namespace
 
 ARTGEN_IMAGE("title_settings_panel", 300, 220, drawSettingsPanel);
@@ -290,9 +152,6 @@ ARTGEN_IMAGE("title_mute_btn", 48, 50, drawMuteButton);
 ARTGEN_IMAGE("title_unmute_btn", 48, 50, drawUnmuteButton);
 ARTGEN_IMAGE("title_close_btn", 32, 34, drawCloseButton);
 ARTGEN_IMAGE("title_moregames_frame", 480, 320, drawMoreGamesFrame);
-ARTGEN_IMAGE("title_promo_card", 72, 90, drawPromoCard);
-ARTGEN_IMAGE("title_promo_strip", 72, 22, drawPromoStrip);
+ARTGEN_IMAGE("title_promo_card", 72, 84, drawPromoCard);
+ARTGEN_IMAGE("title_promo_strip", 72, 13, drawPromoStrip);
 ARTGEN_IMAGE("title_promo_label", 176, 22, drawPromoLabel);
-ARTGEN_IMAGE("title_failsafe_promo1", 144, 144, drawSprinkleby);
-ARTGEN_IMAGE("title_failsafe_promo2", 144, 144, drawFrostbarn);
-ARTGEN_IMAGE("title_failsafe_promo3", 144, 144, drawDoughmont);

@@ -329,4 +329,4 @@ ARTGEN_IMAGE("title_backdrop", 700, 320, drawBackdrop);
 ARTGEN_IMAGE("title_logo", 300, 130, drawLogo);
 ARTGEN_IMAGE("title_play_btn", 156, 58, drawPlayButton);
 ARTGEN_IMAGE("title_settings_btn", 48, 50, drawSettingsButton);
-ARTGEN_IMAGE("title_moregames_btn", 80, 58, drawMoreGamesButton);
+ARTGEN_IMAGE("title_moregames_btn", 76, 58, drawMoreGamesButton);

@@ -440,11 +440,11 @@ std::vector<SoundFile> makeEffects() {
   out.push_back(finishEffect("talkbubble.wav", talkBubble(), -6));
   out.push_back(finishEffect("getstar.wav", getStar(), -4));
   out.push_back(finishEffect("grabtopping.wav", grabTopping(), -6));
-  out.push_back(finishEffect("customer_overjoyed.wav", customerOverjoyed(), -3));
-  out.push_back(finishEffect("customer_happy.wav", customerHappy(), -3));
-  out.push_back(finishEffect("customer_worried.wav", customerWorried(), -3));
-  out.push_back(finishEffect("customer_upset.wav", customerUpset(), -3));
-  out.push_back(finishEffect("customer_pissed.wav", customerPissed(), -3));
+  out.push_back(finishEffect("customer_overjoyed.wav", customerOverjoyed(), -4));
+  out.push_back(finishEffect("customer_happy.wav", customerHappy(), -4));
+  out.push_back(finishEffect("customer_worried.wav", customerWorried(), -4));
+  out.push_back(finishEffect("customer_upset.wav", customerUpset(), -4));
+  out.push_back(finishEffect("customer_pissed.wav", customerPissed(), -4));
   out.push_back(finishEffect("singlecoin.wav", singleCoin(), -5));
   out.push_back(finishEffect("multicoin.wav", multiCoin(), -4));
   out.push_back(finishEffect("boing.wav", boing(), -4));

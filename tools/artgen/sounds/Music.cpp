@@ -342,7 +342,9 @@ std::vector<Note> compose(const Style& st, Rng& rng, std::vector<Note>& bassNote
       case BassLine::Walking: {
         note(0, 0.9, root, 0.95);
         note(1, 0.9, root + (rng.chance(0.5) ? third : fifth), 0.8);
-        note(2, 0.9, root + (rng.chance(0.6) ? fifth : (iv.size() > 3 ? iv[3] : 12)), 0.85);
+        // The flat seventh walks well; a major seventh in the bass only grinds on the root.
+        const bool flatSeventh = c.quality == Quality::Dom7 || c.quality == Quality::Min7;
+        note(2, 0.9, root + (rng.chance(0.6) ? fifth : flatSeventh ? 10 : 12), 0.85);
         const int approach = nextRoot + (rng.chance(0.5) ? -1 : 1);
         note(3, 0.9, approach < 33 ? approach + 12 : approach, 0.8);
         break;
@@ -528,7 +530,7 @@ Samples render(const Style& st) {
 
   // Loops match in loudness, so a cross-fade neither dips nor swells; the ceiling wins.
   const double rms = rmsOf(mix);
-  if (rms > 0) scale(mix, dbAmp(-17.0) / rms);
+  if (rms > 0) scale(mix, dbAmp(-20.0) / rms);
   if (peakOf(mix) > dbAmp(-1.5)) scaleToPeak(mix, -1.5);
   return mix;
 }
