@@ -11,6 +11,7 @@
 #include "SlotScreensWorld.h"
 #include "core/GameModule.h"
 #include "data/UserData.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -54,8 +55,11 @@ class SlotSelect : public ::testing::Test {
 // ---- The cards --------------------------------------------------------------------------
 
 TEST_F(SlotSelect, EmptySlotsShowOnlyTheirNewButton) {
+  world.game->soundManager->switchMusic("title");
   open();
   settle();
+  EXPECT_EQ(world.musicTrack(), "title") << "the title's music goes on";
+  EXPECT_EQ(screen().clip->parent(), world.game->gameOverlay.get());
   for (int n = 1; n <= 3; ++n) {
     EXPECT_EQ(text(n, "name_txt"), "Empty Slot") << n;
     EXPECT_FALSE(card(n, "textclip")->visible) << n;
@@ -341,6 +345,37 @@ TEST_F(SlotSelect, WhileClosingNoPressHasAnyEffect) {
   EXPECT_NE(world.game->introScreen, nullptr);
   EXPECT_TRUE(slotStored(1));
 }
+
+// On a touch screen the stage sends touches only; a tap there is the first finger down.
+struct InputCase {
+  const char* name;
+  bool touch;
+  std::vector<int> fingers;  // pointer ids pressed on new_btn in turn, each released at once
+  bool opensPanel;
+};
+
+class TapInput : public SlotSelect, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(TapInput, OpensTheCharacterPanel) {
+  const InputCase& c = GetParam();
+  world.game->isMultiTouch = c.touch;
+  world.headless.stage().setInputMode(c.touch ? px::Stage::InputMode::TouchPoint : px::Stage::InputMode::Mouse);
+  open();
+  settle();
+  px::Rect b = card(1, "new_btn")->getBounds(&world.headless.stage());
+  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  // A finger already down elsewhere makes the next one a second finger.
+  if (c.fingers.size() > 1) world.headless.press(2, 2, c.fingers.front());
+  world.headless.press(x, y, c.fingers.back());
+  world.headless.release(x, y, c.fingers.back());
+  EXPECT_EQ(screen().currentMode, c.opensPanel ? "character" : "slots");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TapInput,
+                         ::testing::Values(InputCase{"mouse", false, {0}, true}, InputCase{"first_finger", true, {1}, true},
+                                           InputCase{"mouse_on_a_touch_screen", true, {0}, true},
+                                           InputCase{"second_finger", true, {1, 2}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Edges and the sound switch -----------------------------------------------------------
 
