@@ -175,7 +175,7 @@ void jacket(cairo_t* cr, int w, int h) {
 
 // 640 x 320, shown from x -80: the tiled kitchen with its flat-top grill at 170..470, cold.
 void kitchen(cairo_t* cr, int w, int h) {
-  wallTiles(cr, w, 250);
+  wallTiles(cr, w, 262);
   floorBoards(cr, w, h, 262);
   // The hood above the grill.
   cairo_move_to(cr, 190, 20);
