@@ -2,6 +2,8 @@
 
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
+#include "screens/IntroScreen.h"
+#include "screens/SlotSelectScreen.h"
 
 #include "screens/SplashScreen.h"
 
@@ -48,6 +50,12 @@ OwnedPtr GameFactory::createScreen(ScreenKind kind, GameModule& gameObj,
     default:
       Tracer::debug(std::string(screenKindName(kind)) + " is not in this build.");
       return nullptr;
+    case ScreenKind::SlotSelect:
+      gameObj.slotSelectScreen = std::make_shared<SlotSelectScreen>(gameObj);
+      return owned(gameObj.slotSelectScreen);
+    case ScreenKind::Intro:
+      gameObj.introScreen = std::make_shared<IntroScreen>(gameObj);
+      return owned(gameObj.introScreen);
   }
 }
 
