@@ -9,9 +9,21 @@ namespace px {
 
 namespace {
 
-bool sameTransform(const PlacementKey& a, const PlacementKey& b) {
-  return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
-         a.alpha == b.alpha && a.visible == b.visible;
+// Only what the timeline itself changes between the two frames is applied, property by
+// property: code may hide a child, fade it or move it, and a tween of another property
+// leaves that alone.
+void applyChanges(DisplayObject& o, const PlacementKey& was, const PlacementKey& k) {
+  if (was.x != k.x || was.y != k.y) {
+    o.x = k.x;
+    o.y = k.y;
+  }
+  if (was.scaleX != k.scaleX || was.scaleY != k.scaleY) {
+    o.scaleX = k.scaleX;
+    o.scaleY = k.scaleY;
+  }
+  if (was.rotation != k.rotation) o.rotation = k.rotation;
+  if (was.alpha != k.alpha) o.alpha = k.alpha;
+  if (was.visible != k.visible) o.visible = k.visible;
 }
 
 void applyKey(DisplayObject& o, const PlacementKey& k) {
@@ -168,7 +180,8 @@ void Clip::syncPlacements(int previousFrame, int frame) {
     }
     if (obj->parent() != this) continue;
     PlacementKey was = p.keyAt(previousFrame), key = p.keyAt(frame);
-    if (!presentOn(p, previousFrame) || !sameTransform(was, key)) applyKey(*obj, key);
+    if (!presentOn(p, previousFrame)) applyKey(*obj, key);
+    else applyChanges(*obj, was, key);
   }
 }
 

@@ -199,6 +199,17 @@ TEST_F(ClipTest, TweensStepFrameByFrameAndStillKeysLeaveCodeAlone) {
   star->x = -1;
   c->nextFrame();
   EXPECT_DOUBLE_EQ(star->x, 20);
+  // A tween moves the child but leaves what it does not animate as code set it: a panel
+  // hidden or faded by code stays so while it slides.
+  c->gotoAndStop(3);
+  star->visible = false;
+  star->alpha = 0.5;
+  star->scaleX = 2;
+  c->nextFrame();
+  EXPECT_DOUBLE_EQ(star->x, 10);
+  EXPECT_FALSE(star->visible);
+  EXPECT_DOUBLE_EQ(star->alpha, 0.5);
+  EXPECT_DOUBLE_EQ(star->scaleX, 2);
   // Jumping into the middle of the span makes it with that frame's values.
   c->gotoAndStop(1);
   c->gotoAndStop(6);

@@ -2,7 +2,8 @@
 
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
-
+#include "screens/IntroScreen.h"
+#include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
 
 namespace ph {
@@ -45,15 +46,22 @@ OwnedPtr GameFactory::createScreen(ScreenKind kind, GameModule& gameObj,
     case ScreenKind::Splash:
       gameObj.splashScreen = std::make_shared<SplashScreen>(gameObj);
       return owned(gameObj.splashScreen);
+    case ScreenKind::SlotSelect:
+      gameObj.slotSelectScreen = std::make_shared<SlotSelectScreen>(gameObj);
+      return owned(gameObj.slotSelectScreen);
+    case ScreenKind::Intro:
+      gameObj.introScreen = std::make_shared<IntroScreen>(gameObj);
+      return owned(gameObj.introScreen);
     default:
-      Tracer::debug(std::string(screenKindName(kind)) + " is not in this build.");
+      // A screen of a later stage of the game: the call is safe and says so in the log.
+      Tracer::warn(std::string(screenKindName(kind)) + " is not in this build.");
       return nullptr;
   }
 }
 
 OwnedPtr GameFactory::createDayObject(DayObjectKind kind, GameModule& gameObj) {
   (void)gameObj;
-  Tracer::debug(std::string(dayObjectKindName(kind)) + " is not in this build.");
+  Tracer::warn(std::string(dayObjectKindName(kind)) + " is not in this build.");
   return nullptr;
 }
 

@@ -161,6 +161,9 @@ TEST(GameFactoryDefault, ScreensNotInTheBuildAreSafeToAskFor) {
   game->showNewCustomerScreen();
   game->showNewToppingScreen();
   game->showMenuScreen();
+  // A maintainer finds each one named in the log.
+  EXPECT_EQ(trace.count(Tracer::WARN_LEVEL, "StartDayScreen is not in this build."), 1);
+  EXPECT_EQ(trace.count(Tracer::WARN_LEVEL, "MainMenuScreen is not in this build."), 1);
   // A pause menu that is not built must not leave the game paused.
   EXPECT_EQ(game->isPaused, game->screen(ScreenKind::Menu) != nullptr);
   game->quitToTitle();

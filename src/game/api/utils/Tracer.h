@@ -39,6 +39,8 @@ class Tracer {
   template <typename... Values>
   static void info(const Values&... values) { emit(INFO_LEVEL, values...); }
   template <typename... Values>
+  static void warn(const Values&... values) { emit(WARN_LEVEL, values...); }
+  template <typename... Values>
   static void error(const Values&... values) { emit(ERROR_LEVEL, values...); }
 
  private:

@@ -23,6 +23,7 @@ class TracerTest : public ::testing::Test {
     Tracer::debug("d");
     Tracer::log("l");
     Tracer::info("i");
+    Tracer::warn("w");
     Tracer::error("e");
   }
   struct Seen {
@@ -38,8 +39,8 @@ TEST_F(TracerTest, LevelDecidesWhichMessagesPass) {
     int level;
     const char* passed;
   } cases[] = {
-      {Tracer::ALL, "dlie"}, {Tracer::OUTPUT_LEVEL, "dlie"}, {Tracer::DEBUG_LEVEL, "dlie"},
-      {Tracer::INFO_LEVEL, "ie"}, {Tracer::WARN_LEVEL, "e"}, {Tracer::ERROR_LEVEL, "e"},
+      {Tracer::ALL, "dliwe"}, {Tracer::OUTPUT_LEVEL, "dliwe"}, {Tracer::DEBUG_LEVEL, "dliwe"},
+      {Tracer::INFO_LEVEL, "iwe"}, {Tracer::WARN_LEVEL, "we"}, {Tracer::ERROR_LEVEL, "e"},
       {Tracer::OFF, ""},
   };
   for (const auto& c : cases) {
@@ -60,7 +61,7 @@ TEST_F(TracerTest, JoinsValuesWithSpaces) {
   EXPECT_EQ(seen[0].level, Tracer::INFO_LEVEL);
 }
 
-TEST(TracerDefaultOutput, ErrorsReachTheRuntimeLogAndTheRestDoNot) {
+TEST(TracerDefaultOutput, WarningsAndErrorsReachTheRuntimeLogAndTheRestDoNot) {
   std::vector<std::pair<px::LogLevel, std::string>> lines;
   auto oldSink = px::setLogSink([&](px::LogLevel l, const std::string& m) { lines.push_back({l, m}); });
   const auto oldLogLevel = px::logLevel();
@@ -69,12 +70,15 @@ TEST(TracerDefaultOutput, ErrorsReachTheRuntimeLogAndTheRestDoNot) {
   Tracer::setLevel(Tracer::ALL);
   Tracer::debug("detail");
   Tracer::info("milestone");
+  Tracer::warn("GameHUD is not in this build.");
   Tracer::error("Error Saving Data.");
   px::setLogLevel(oldLogLevel);
   px::setLogSink(oldSink);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].first, px::LogLevel::Error);
-  EXPECT_EQ(lines[0].second, "Error Saving Data.");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].first, px::LogLevel::Warn);
+  EXPECT_EQ(lines[0].second, "GameHUD is not in this build.");
+  EXPECT_EQ(lines[1].first, px::LogLevel::Error);
+  EXPECT_EQ(lines[1].second, "Error Saving Data.");
 }
 
 }  // namespace
