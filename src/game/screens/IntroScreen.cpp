@@ -1,8 +1,10 @@
 #include "screens/IntroScreen.h"
 
+
 #include "core/GameModule.h"
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
+#include "utils/ArtLookup.h"
 
 namespace ph {
 
@@ -19,7 +21,7 @@ void IntroScreen::setupScreen() {
   clip = gameObj->runtime.library().create(symbolFor(character));
   if (gameObj->gameOverlay) gameObj->gameOverlay->addChild(clip);
   frameListener_ = clip->addEventListener(px::EventType::ENTER_FRAME, [this](px::Event&) { updateScreen(); });
-  if (auto skip = clip->getChildByName("skip_btn")) {
+  if (auto skip = ArtLookup::part(clip, "skip_btn")) {
     // A tap: on a touch screen the stage sends touches only, so the first finger down
     // stands in for the mouse there.
     const bool touch = gameObj->isMultiTouch;

@@ -1,5 +1,6 @@
 #include "screens/SlotSelectScreen.h"
 
+
 #include <optional>
 
 #include "api/utils/StringUtility.h"
@@ -10,6 +11,7 @@
 #include "managers/SoundManager.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "utils/ArtLookup.h"
 
 namespace ph {
 
@@ -20,11 +22,11 @@ SlotSelectScreen::~SlotSelectScreen() { destroy(); }
 // ---- Helpers ----------------------------------------------------------------------------
 
 px::DisplayObjectPtr SlotSelectScreen::part(const std::string& path) const {
-  return clip ? clip->findByPath(path) : nullptr;
+  return ArtLookup::part(clip, path);
 }
 
 px::ClipPtr SlotSelectScreen::clipAt(const std::string& path) const {
-  return std::dynamic_pointer_cast<px::Clip>(part(path));
+  return ArtLookup::part<px::Clip>(clip, path);
 }
 
 px::ContainerPtr SlotSelectScreen::slotCard(int slot) const {
@@ -67,17 +69,17 @@ void SlotSelectScreen::setupScreen() {
       Tracer::error("Missing slot card " + std::to_string(n));
       continue;
     }
-    listen(card->getChildByName("new_btn"), [this, n] { clickNewSlot(n); });
-    listen(card->getChildByName("select_btn"), [this, n] { clickExistingSlot(n); });
-    listen(card->getChildByName("delete_btn"), [this, n] { clickDeleteSlot(n); });
-    listen(card->findByPath("confirmMC/yes_btn"), [this, n] { clickDeleteYes(n); });
-    listen(card->findByPath("confirmMC/no_btn"), [this] { clickDeleteNo(); });
-    if (auto labels = card->child<px::Container>("textclip")) {
+    listen(ArtLookup::part(card, "new_btn"), [this, n] { clickNewSlot(n); });
+    listen(ArtLookup::part(card, "select_btn"), [this, n] { clickExistingSlot(n); });
+    listen(ArtLookup::part(card, "delete_btn"), [this, n] { clickDeleteSlot(n); });
+    listen(ArtLookup::part(card, "confirmMC/yes_btn"), [this, n] { clickDeleteYes(n); });
+    listen(ArtLookup::part(card, "confirmMC/no_btn"), [this] { clickDeleteNo(); });
+    if (auto labels = ArtLookup::part<px::Container>(card, "textclip")) {
       labels->mouseEnabled = false;
       labels->mouseChildren = false;
     }
-    if (auto name = card->getChildByName("name_txt")) name->mouseEnabled = false;
-    if (auto confirm = card->getChildByName("confirmMC")) confirm->visible = false;
+    if (auto name = ArtLookup::part(card, "name_txt")) name->mouseEnabled = false;
+    if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = false;
   }
 
   listen(part("characters/dovran"), [this] { clickDovran(); });
@@ -124,7 +126,7 @@ void SlotSelectScreen::showSlots() {
   currentMode = "slots";
   for (int n = 1; n <= SLOT_COUNT; ++n) {
     if (auto card = slotCard(n)) {
-      if (auto confirm = card->getChildByName("confirmMC")) confirm->visible = false;
+      if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = false;
     }
   }
   getSlotData();
@@ -158,8 +160,8 @@ void SlotSelectScreen::getSlotData() {
 void SlotSelectScreen::fillCard(int slot) {
   auto card = slotCard(slot);
   if (!card) return;
-  auto name = card->child<px::TextField>("name_txt");
-  auto labels = card->child<px::Container>("textclip");
+  auto name = ArtLookup::part<px::TextField>(card, "name_txt");
+  auto labels = ArtLookup::part<px::Container>(card, "textclip");
   auto show = [&card](const char* child, bool visible) {
     if (auto c = card->getChildByName(child)) c->visible = visible;
   };
@@ -178,10 +180,10 @@ void SlotSelectScreen::fillCard(int slot) {
   if (name) name->setText(label->name);
   if (labels) {
     labels->visible = true;
-    if (auto t = labels->child<px::TextField>("points_txt"))
+    if (auto t = ArtLookup::part<px::TextField>(labels, "points_txt"))
       t->setText(StringUtility::addCommasToNumber(static_cast<double>(label->score)));
-    if (auto t = labels->child<px::TextField>("title_txt")) t->setText(label->title);
-    if (auto t = labels->child<px::TextField>("tips_txt"))
+    if (auto t = ArtLookup::part<px::TextField>(labels, "title_txt")) t->setText(label->title);
+    if (auto t = ArtLookup::part<px::TextField>(labels, "tips_txt"))
       t->setText(StringUtility::convertCentsToDollars(static_cast<double>(label->tips)));
     if (gameObj->gameData) {
       px::BitmapPtr digits = gameObj->gameData->getTextSheet("small", label->rank);
@@ -223,7 +225,7 @@ void SlotSelectScreen::clickExistingSlot(int slot) {
 void SlotSelectScreen::clickDeleteSlot(int slot) {
   if (isClosing || currentMode != "slots") return;
   if (auto card = slotCard(slot)) {
-    if (auto confirm = card->getChildByName("confirmMC")) confirm->visible = true;
+    if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = true;
   }
 }
 
@@ -238,7 +240,7 @@ void SlotSelectScreen::clickDeleteNo() {
   if (isClosing || currentMode != "slots") return;
   for (int n = 1; n <= SLOT_COUNT; ++n) {
     if (auto card = slotCard(n)) {
-      if (auto confirm = card->getChildByName("confirmMC")) confirm->visible = false;
+      if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = false;
     }
   }
   playSound("buttonclick.wav");

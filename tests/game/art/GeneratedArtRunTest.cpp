@@ -14,6 +14,8 @@
 #include "managers/SoundManager.h"
 #include "platform/Clip.h"
 #include "platform/sdl/Headless.h"
+#include "screens/IntroScreen.h"
+#include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
 
 namespace ph::test {
@@ -50,6 +52,17 @@ class GeneratedArtRun : public ::testing::Test {
     headless.press(b.x + b.width / 2, b.y + b.height / 2);
     headless.release(b.x + b.width / 2, b.y + b.height / 2);
     headless.stepFrames(1);
+  }
+
+  // The same for a part of the save-slot screen, once the row or panel holding it has come in.
+  void pressSlotPart(const std::string& path) {
+    ASSERT_TRUE(game->slotSelectScreen);
+    auto part = game->slotSelectScreen->clip->findByPath(path);
+    ASSERT_TRUE(part) << path;
+    const px::Rect b = part->getBounds(&headless.stage());
+    headless.press(b.x + b.width / 2, b.y + b.height / 2);
+    headless.release(b.x + b.width / 2, b.y + b.height / 2);
+    headless.stepFrames(30);
   }
 
   MissingArtWatch watch;  // first made, last gone: it hears the teardown too
@@ -100,6 +113,32 @@ TEST_F(GeneratedArtRun, TitleMoreGamesPressOpensThePage) {
   startUp(480, 320);
   pressTitlePart("moregames_btn");
   EXPECT_EQ(headless.urls().opened.size(), 1u);
+}
+
+// Play, a new game on slot 1, the cook, the whole intro: the save-slot screen fills its cards
+// (rank digits included) and both cooks' intros run to the day's set-up.
+TEST_F(GeneratedArtRun, NewGameThroughTheSaveSlotScreenAndTheIntro) {
+  for (const char* cook : {"characters/dovran", "characters/selwa"}) {
+    startUp(480, 320);
+    pressTitlePart("play_btn");
+    headless.stepFrames(30);
+    pressSlotPart("slots/slot1MC/new_btn");
+    pressSlotPart(cook);
+    for (int frame = 0; frame < 120 && !game->introScreen; ++frame) headless.stepFrames(1);
+    ASSERT_TRUE(game->introScreen) << cook;
+    for (int frame = 0; frame < 600 && game->introScreen; ++frame) headless.stepFrames(1);
+    EXPECT_FALSE(game->introScreen) << cook;
+    // Back at the title, the filled card is drawn, then erased for the next cook.
+    game->quitToTitle();
+    headless.stepFrames(5);
+    pressTitlePart("play_btn");
+    headless.stepFrames(30);
+    ASSERT_TRUE(game->slotSelectScreen);
+    game->userData->eraseSlot(1);
+    game->removeFromParent();
+    game.reset();
+    headless.stepFrames(1);
+  }
 }
 
 TEST_F(GeneratedArtRun, BadgePanelComesDownWithItsIconAndGoes) {
