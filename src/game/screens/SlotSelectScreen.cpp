@@ -43,11 +43,10 @@ void SlotSelectScreen::listen(const px::DisplayObjectPtr& target, std::function<
   // stands in for the mouse there.
   const bool touch = gameObj->isMultiTouch;
   const char* press = touch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN;
-  px::ListenerId id = target->addEventListener(press, [touch, handler = std::move(handler)](px::Event& e) {
+  hooks_.add(target, press, [touch, handler = std::move(handler)](px::Event& e) {
     if (touch && !e.isPrimaryTouchPoint) return;
     handler();
   });
-  hooks_.push_back({target, id});
 }
 
 void SlotSelectScreen::playSound(const std::string& name) {
@@ -333,10 +332,7 @@ void SlotSelectScreen::destroy() {
   removeRankText();
   if (frameListener_ && clip) clip->removeEventListener(frameListener_);
   frameListener_ = 0;
-  for (Hook& h : hooks_) {
-    if (auto t = h.target.lock()) t->removeEventListener(h.id);
-  }
-  hooks_.clear();
+  hooks_.removeAll();
   if (clip) {
     clip->removeFromParent();
     gameObj->runtime.releaseLater(clip);

@@ -16,6 +16,7 @@
 #include "platform/BitmapData.h"
 #include "platform/Clip.h"
 #include "platform/Events.h"
+#include "utils/ListenerHooks.h"
 
 namespace ph {
 
@@ -84,11 +85,7 @@ class SlotSelectScreen {
   // Whether a clip stands within its timeline: past its first frame and before its last.
   static bool isOut(const px::Clip& c);
 
-  struct Hook {
-    std::weak_ptr<px::DisplayObject> target;
-    px::ListenerId id = 0;
-  };
-  std::vector<Hook> hooks_;
+  ListenerHooks hooks_;
   px::ListenerId frameListener_ = 0;
 };
 

@@ -24,8 +24,7 @@ SplashScreen::~SplashScreen() { destroy(); }
 void SplashScreen::listen(const px::DisplayObjectPtr& target, Handler handler) {
   if (!target) return;
   const char* press = gameObj->isMultiTouch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN;
-  px::ListenerId id = target->addEventListener(press, [this, handler](px::Event& e) { (this->*handler)(e); });
-  hooks_.push_back({target, id});
+  hooks_.add(target, press, [this, handler](px::Event& e) { (this->*handler)(e); });
 }
 
 void SplashScreen::playSound(const std::string& name) {
@@ -201,10 +200,7 @@ void SplashScreen::clickCloseMoreGames(px::Event&) {
 
 void SplashScreen::destroy() {
   if (!gameObj) return;
-  for (Hook& h : hooks_) {
-    if (auto t = h.target.lock()) t->removeEventListener(h.id);
-  }
-  hooks_.clear();
+  hooks_.removeAll();
   cleanupPromo();
   if (auto frame = part("moregamesMC")) frame->visible = false;
   if (clip) {

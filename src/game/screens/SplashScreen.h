@@ -13,6 +13,7 @@
 #include "platform/Clip.h"
 #include "platform/Events.h"
 #include "utils/ArtLookup.h"
+#include "utils/ListenerHooks.h"
 
 namespace ph {
 
@@ -65,11 +66,7 @@ class SplashScreen {
   void placeChildren();
   void showSoundButtons(bool muted);
 
-  struct Hook {
-    std::weak_ptr<px::DisplayObject> target;
-    px::ListenerId id = 0;
-  };
-  std::vector<Hook> hooks_;
+  ListenerHooks hooks_;
   px::ListenerId promoCheckId_ = 0;
 };
 
