@@ -23,11 +23,8 @@ struct FocusCase {
 class AppFocusBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    addShellSymbols(h.runtime->library());
     h.runtime->stage().setSize(480, 320);
-    game = std::make_shared<GameModule>(*h.runtime);
-    game->factory = std::make_unique<RecordingFactory>(log);
-    h.runtime->stage().addChild(game);
+    game = makeRecordingGame(h, log);
     game->initGame();
   }
   void TearDown() override { h.finish(game); }

@@ -88,12 +88,9 @@ TEST(LoadingChain, TheMessageMovesOnWithTheSheetsAtMost) {
   TraceCapture trace;
   CallLog log;
   HeadlessRuntime h;
-  addShellSymbols(h.runtime->library());
   h.runtime->stage().setSize(480, 320);
-  auto game = std::make_shared<GameModule>(*h.runtime);
-  game->factory = std::make_unique<RecordingFactory>(log);
+  auto game = makeRecordingGame(h, log);
   game->random = [] { return 0.0; };
-  h.runtime->stage().addChild(game);
   game->initGame();
   h.tick();
   std::vector<int> shown{game->preloadMessageIndex};

@@ -56,4 +56,14 @@ void addShellSymbols(px::SymbolLibrary& library) {
 
 void setCurrentDay(GameModule& game, int day) { game.userData->currentDay = day; }
 
+std::shared_ptr<GameModule> makeRecordingGame(HeadlessRuntime& h, CallLog& log, RecordingFactory** factory) {
+  addShellSymbols(h.runtime->library());
+  auto game = std::make_shared<GameModule>(*h.runtime);
+  auto f = std::make_unique<RecordingFactory>(log);
+  if (factory) *factory = f.get();
+  game->factory = std::move(f);
+  h.runtime->stage().addChild(game);
+  return game;
+}
+
 }  // namespace ph::test

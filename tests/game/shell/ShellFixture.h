@@ -217,18 +217,19 @@ class RecordingFactory : public GameFactory {
 // loading clips with their message fields.
 void addShellSymbols(px::SymbolLibrary& library);
 
+// A root object on the stage, with the shell's symbols in the library and recording stand-ins
+// for its screens and day objects (the factory is handed back when asked for); not started:
+// initGame is the caller's. The stage keeps its size (set it first, or before initGame).
+std::shared_ptr<GameModule> makeRecordingGame(HeadlessRuntime& h, CallLog& log,
+                                              RecordingFactory** factory = nullptr);
+
 // A started root object on a 480 x 320 window whose screens and day objects are recording
 // stand-ins.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    addShellSymbols(h.runtime->library());
     h.runtime->stage().setSize(480, 320);
-    game = std::make_shared<GameModule>(*h.runtime);
-    auto f = std::make_unique<RecordingFactory>(log);
-    factory = f.get();
-    game->factory = std::move(f);
-    h.runtime->stage().addChild(game);
+    game = makeRecordingGame(h, log, &factory);
     game->initGame();
     // Through the start-up loading (no sheet files here) to the title screen.
     h.tick();

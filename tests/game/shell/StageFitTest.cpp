@@ -10,10 +10,7 @@ namespace {
 class StageFit : public ::testing::Test {
  protected:
   void SetUp() override {
-    addShellSymbols(h.runtime->library());
-    game = std::make_shared<GameModule>(*h.runtime);
-    game->factory = std::make_unique<RecordingFactory>(log);
-    h.runtime->stage().addChild(game);
+    game = makeRecordingGame(h, log);
   }
   void start(int w, int hh) {
     h.runtime->stage().setSize(w, hh);

@@ -15,14 +15,9 @@ namespace {
 class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
-    addShellSymbols(h.runtime->library());
     h.runtime->stage().setSize(480, 320);
-    game = std::make_shared<GameModule>(*h.runtime);
-    auto f = std::make_unique<RecordingFactory>(log);
-    factory = f.get();
-    game->factory = std::move(f);
+    game = makeRecordingGame(h, log, &factory);
     game->random = [this] { return randomValue; };
-    h.runtime->stage().addChild(game);
   }
   std::string message() const {
     auto field = game->preloadMC->findByPath("messages/message_txt");
