@@ -1,103 +1,44 @@
 #include "platform/sdl/CurlFetcher.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "LoopbackHttpServer.h"
+
 namespace {
 
-// A tiny HTTP server on 127.0.0.1, one thread a connection:
+// The answers the fetcher is tried against:
 //   /hello   200 "hello world"
-//   /missing 404
+//   /missing 404 (no answer set)
 //   /hang    never answers
 //   /big     200 with 200000 bytes and no length given, so only the byte count stops it
 //   /sized   200 with 200000 bytes and a Content-Length
 //   /bounce  302 to /hello
-class TinyServer {
+class FetchServer : public testsupport::LoopbackHttpServer {
  public:
-  TinyServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(listener_, 16);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    acceptor_ = std::thread([this] { acceptLoop(); });
+  FetchServer() {
+    auto text = [](const std::string& body) {
+      Answer a;
+      a.contentType = "text/plain";
+      a.body.assign(body.begin(), body.end());
+      return a;
+    };
+    serve("/hello", text("hello world"));
+    Answer hang;
+    hang.hang = true;
+    serve("/hang", hang);
+    Answer big = text(std::string(200000, 'x'));
+    serve("/sized", big);
+    big.sendLength = false;
+    serve("/big", big);
+    Answer bounce = text("");
+    bounce.status = 302;
+    bounce.location = "/hello";
+    serve("/bounce", bounce);
   }
-  ~TinyServer() {
-    stopping_ = true;
-    ::shutdown(listener_, SHUT_RDWR);
-    ::close(listener_);
-    acceptor_.join();
-    for (auto& t : workers_) t.join();
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  void acceptLoop() {
-    while (!stopping_) {
-      int c = ::accept(listener_, nullptr, nullptr);
-      if (c < 0) return;
-      workers_.emplace_back([this, c] { serve(c); });
-    }
-  }
-  static void sendAll(int c, const std::string& s) {
-    std::size_t off = 0;
-    while (off < s.size()) {
-      ssize_t n = ::send(c, s.data() + off, s.size() - off, MSG_NOSIGNAL);
-      if (n <= 0) return;
-      off += std::size_t(n);
-    }
-  }
-  void serve(int c) {
-    std::string req;
-    char buf[1024];
-    while (req.find("\r\n\r\n") == std::string::npos) {
-      ssize_t n = ::recv(c, buf, sizeof buf, 0);
-      if (n <= 0) break;
-      req.append(buf, std::size_t(n));
-    }
-    if (req.rfind("GET ", 0) != 0) {  // the client went away before asking
-      ::close(c);
-      return;
-    }
-    std::string path = req.substr(4, req.find(' ', 4) - 4);
-    if (path == "/hello") {
-      sendAll(c, "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nhello world");
-    } else if (path == "/bounce") {
-      sendAll(c, "HTTP/1.1 302 Found\r\nLocation: /hello\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    } else if (path == "/hang") {
-      while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } else if (path == "/big" || path == "/sized") {
-      std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
-      if (path == "/sized") head += "Content-Length: 200000\r\n";
-      sendAll(c, head + "\r\n" + std::string(200000, 'x'));
-    } else {
-      sendAll(c, "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\nnope");
-    }
-    ::close(c);
-  }
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::thread acceptor_;
-  std::vector<std::thread> workers_;
 };
 
 class Fetches : public testing::Test {
@@ -112,7 +53,7 @@ class Fetches : public testing::Test {
     }
     return slot;
   }
-  TinyServer server_;
+  FetchServer server_;
   px::sdl::CurlFetcher fetcher_;
 };
 

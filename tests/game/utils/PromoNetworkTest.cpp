@@ -16,13 +16,13 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
-#include "game/utils/LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
 #include "game/utils/PromoTestKit.h"
 
 namespace {
 
 using ph::AppPromoLoader;
-using titletest::LoopbackHttpServer;
+using testsupport::LoopbackHttpServer;
 
 const std::string LINK_A = "https://play.google.com/store/apps/details?id=com.corvane.alpha";
 const std::string LINK_B = "https://www.corvane.example/games/beta";

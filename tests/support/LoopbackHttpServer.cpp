@@ -1,4 +1,4 @@
-#include "game/utils/LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace titletest {
+namespace testsupport {
 
 LoopbackHttpServer::LoopbackHttpServer() {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -88,7 +88,8 @@ void LoopbackHttpServer::handle(int fd) {
   }
   std::string head = "HTTP/1.1 " + std::to_string(answer.status) + (answer.status == 200 ? " OK" : " Error") +
                      "\r\nContent-Type: " + answer.contentType +
-                     "\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                     (answer.sendLength ? "\r\nContent-Length: " + std::to_string(answer.body.size()) : "") +
+                     (answer.location.empty() ? "" : "\r\nLocation: " + answer.location) +
                      "\r\nConnection: close\r\n\r\n";
   std::string out = head + std::string(answer.body.begin(), answer.body.end());
   std::size_t sent = 0;
@@ -101,4 +102,4 @@ void LoopbackHttpServer::handle(int fd) {
   ::close(fd);
 }
 
-}  // namespace titletest
+}  // namespace testsupport
