@@ -132,6 +132,51 @@ std::vector<ArtRequest> scanArtRequests(const std::string& source, const std::st
     found.push_back({at, {ArtRequest::Kind::Child, m[1], symbolsOfVariable("clip"), ""}});
   });
 
+  // Names of the generated art header (art::<symbol>::<child>...::path, ::symbol, ::label_x),
+  // also through namespace aliases (namespace mc = art::slotSelectMC;).
+  static const std::regex alias(R"xx(\bnamespace\s+(\w+)\s*=\s*((?:\w+::)*\w+)\s*;)xx");
+  static const std::regex qualified(R"xx((?:[^:\w]|^)((?:\w+::)+)(path|symbol|label_\w+)\b)xx");
+  std::map<std::string, std::string> aliases;
+  for (std::sregex_iterator it(code.begin(), code.end(), alias), end; it != end; ++it) aliases[(*it)[1]] = (*it)[2];
+  auto expand = [&aliases](std::string name) {
+    for (int guard = 0; guard < 8; ++guard) {
+      const std::size_t colon = name.find("::");
+      const std::string head = name.substr(0, colon);
+      auto a = aliases.find(head);
+      if (a == aliases.end()) break;
+      name = a->second + (colon == std::string::npos ? "" : name.substr(colon));
+    }
+    return name;
+  };
+  for (std::sregex_iterator it(code.begin(), code.end(), qualified), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    std::string scope = expand(m[1].str().substr(0, m[1].length() - 2));
+    if (scope.rfind("art::", 0) != 0) continue;
+    std::vector<std::string> parts;
+    for (std::size_t from = 5;;) {
+      const std::size_t next = scope.find("::", from);
+      parts.push_back(scope.substr(from, next == std::string::npos ? std::string::npos : next - from));
+      if (next == std::string::npos) break;
+      from = next + 2;
+    }
+    const std::string leaf = m[2];
+    const auto at = static_cast<std::size_t>(m.position(1));
+    const std::string symbol = parts.front();
+    if (leaf == "symbol") {
+      if (parts.size() == 1) found.push_back({at, {ArtRequest::Kind::Symbol, symbol, {}, ""}});
+    } else if (leaf == "path") {
+      if (parts.size() < 2) continue;
+      std::string path;
+      for (std::size_t i = 1; i < parts.size(); ++i) path += (i > 1 ? "/" : "") + parts[i];
+      found.push_back({at, {ArtRequest::Kind::Child, path, {symbol}, ""}});
+    } else {
+      // A label of the symbol itself, or of a nested clip whose symbol the source does not say.
+      std::set<std::string> receivers;
+      if (parts.size() == 1) receivers.insert(symbol);
+      found.push_back({at, {ArtRequest::Kind::Label, leaf.substr(6), receivers, ""}});
+    }
+  }
+
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<ArtRequest> requests;
   for (auto& [at, request] : found) {

@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"child holder", "label idle"}},
         ScanCase{"labels_of_a_clip_made_in_the_file", R"(border = lib.create("borderMC"); border->gotoAndStop("wide");)",
                  {"symbol borderMC", "label wide <borderMC>"}},
+        ScanCase{"names_of_the_generated_art_header",
+                 R"(clip = lib.create(art::shopMC::symbol); namespace mc = art::shopMC; namespace in = mc::inside;
+                    from.text(in::tips_txt::path); c->gotoAndPlay(art::shopMC::panels::label_nextset);
+                    c->gotoAndStop(art::shopMC::label_open); auto x = other::thing::path;)",
+                 {"symbol shopMC", "child inside/tips_txt <shopMC>", "label nextset", "label open <shopMC>"}},
         ScanCase{"numbers_and_other_calls_are_no_requests",
                  R"(border->gotoAndStop(2); s.find("x"); ArtLookup::ownerName(*c); x.depart("y");)", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -170,7 +175,8 @@ TEST(GameArtRequests, TheScanSeesTheShellsAndTheTitleScreensRequests) {
        {"symbol border_overlay", "symbol initializeMC", "symbol setupDayMC", "symbol splashScreenMC",
         "symbol badgeDropdownMC", "child corner_topleft <border_overlay>",
         "child messages/message_txt <initializeMC setupDayMC>", "child panel/reward_txt <badgeDropdownMC>",
-        "child settings/inside/version_txt <splashScreenMC>", "child holder", "label show", "label hide"}) {
+        "child settings/inside/version_txt <splashScreenMC>", "child promo1/holder <splashScreenMC>", "label show",
+        "label hide"}) {
     EXPECT_NE(std::find(found.begin(), found.end(), expected), found.end()) << expected;
   }
 }

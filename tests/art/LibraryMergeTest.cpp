@@ -19,9 +19,12 @@ namespace {
 class LibraryMerge : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("artgen-merge-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/': one folder, not a folder in a folder that
+    // TearDown would leave behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    root = fs::temp_directory_path() / ("artgen-merge-" + std::to_string(::getpid()) + "-" + name);
     art = root / "art";
     assets = root / "assets";
     fs::remove_all(root);

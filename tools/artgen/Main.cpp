@@ -2,6 +2,9 @@
 //
 //   artgen ASSETS_DIR ART_DIR                  writes every picture, sound and library.json
 //   artgen --contact-sheet OUT.png ASSETS_DIR  lays every picture of ASSETS_DIR out for review
+//   artgen --names-header OUT.h LIBRARY.json   writes the library's names as C++ constants
+//                                              (only when they changed, so the game's code
+//                                              rebuilds only when a name did)
 //
 // The output depends on nothing but the sources: fixed seeds, no clock, no host names.
 #include <cairo.h>
@@ -18,6 +21,7 @@
 #include "ContactSheet.h"
 #include "Generator.h"
 #include "Library.h"
+#include "NamesHeader.h"
 #include "Registry.h"
 #include "customers/Customers.h"
 #include "sounds/Sounds.h"
@@ -87,7 +91,32 @@ int generate(const fs::path& assetsDir, const fs::path& artDir) {
   return 0;
 }
 
+int writeNamesHeader(const fs::path& out, const fs::path& libraryPath) {
+  std::ifstream in(libraryPath);
+  if (!in) return fail({"cannot read " + libraryPath.string()});
+  nlohmann::json lib;
+  try {
+    lib = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    return fail({libraryPath.string() + ": " + e.what()});
+  }
+  const std::string text = artgen::namesHeader(lib);
+  std::ifstream old(out, std::ios::binary);
+  if (old) {
+    std::string current((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+    if (current == text) return 0;
+  }
+  std::error_code ec;
+  fs::create_directories(out.parent_path(), ec);
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) return fail({"cannot write " + out.string()});
+  return 0;
+}
+
 int run(const std::vector<std::string>& args) {
+  if (args.size() == 3 && args[0] == "--names-header") return writeNamesHeader(args[1], args[2]);
   if (args.size() == 3 && args[0] == "--contact-sheet") {
     std::string error;
     if (!artgen::writeContactSheet(args[1], args[2], error)) return fail({error});
@@ -96,7 +125,8 @@ int run(const std::vector<std::string>& args) {
   if (args.size() == 2) return generate(args[0], args[1]);
   std::fprintf(stderr,
                "usage: artgen ASSETS_DIR ART_DIR\n"
-               "       artgen --contact-sheet OUT.png ASSETS_DIR\n");
+               "       artgen --contact-sheet OUT.png ASSETS_DIR\n"
+               "       artgen --names-header OUT.h LIBRARY.json\n");
   return 2;
 }
 

@@ -1,67 +1,71 @@
 #include "core/GameFactory.h"
 
+#include <string>
+#include <type_traits>
+
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
+// The classes of the kinds this build has (the table's built column).
 #include "screens/IntroScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
 
 namespace ph {
 
-const char* screenKindName(ScreenKind kind) {
-  switch (kind) {
-    case ScreenKind::Splash: return "SplashScreen";
-    case ScreenKind::SlotSelect: return "SlotSelectScreen";
-    case ScreenKind::Intro: return "IntroScreen";
-    case ScreenKind::StartDay: return "StartDayScreen";
-    case ScreenKind::StartDayPanel: return "StartDayPanel";
-    case ScreenKind::EndOfDay: return "EndOfDayScreen";
-    case ScreenKind::Shop: return "ShopScreen";
-    case ScreenKind::PayDay: return "PayDayScreen";
-    case ScreenKind::NewCustomer: return "NewCustomerScreen";
-    case ScreenKind::NewTopping: return "NewToppingScreen";
-    case ScreenKind::Menu: return "MainMenuScreen";
-  }
+#define PH_KIND_NAME(kind, cls, ...) \
+  case Kind::kind: return #cls;
+const char* screenKindName(ScreenKind k) {
+  using Kind = ScreenKind;
+  switch (k) { PH_SCREEN_KINDS(PH_KIND_NAME) }
   return "?";
+}
+const char* dayObjectKindName(DayObjectKind k) {
+  using Kind = DayObjectKind;
+  switch (k) { PH_DAY_OBJECT_KINDS(PH_KIND_NAME) }
+  return "?";
+}
+#undef PH_KIND_NAME
+
+namespace {
+
+// Makes one object into its typed field, or says that this build has no such kind. The
+// class of a kind not built yet may be incomplete: only the built branch names it.
+template <template <class> class Role, bool built, class T>
+OwnedPtr makeKind(std::shared_ptr<T>& field, GameModule& game, const std::optional<YesterdayRecord>& yesterday,
+                  const char* name) {
+  if constexpr (built) {
+    if constexpr (std::is_constructible_v<T, GameModule&, const std::optional<YesterdayRecord>&>) {
+      field = std::make_shared<T>(game, yesterday);
+    } else {
+      field = std::make_shared<T>(game);
+    }
+    return owned<Role>(field);
+  } else {
+    (void)field;
+    (void)game;
+    (void)yesterday;
+    // A screen or day object of a later stage of the game: the call is safe and says so.
+    Tracer::warn(std::string(name) + " is not in this build.");
+    return nullptr;
+  }
 }
 
-const char* dayObjectKindName(DayObjectKind kind) {
-  switch (kind) {
-    case DayObjectKind::CustomerManager: return "CustomerManager";
-    case DayObjectKind::TicketManager: return "TicketManager";
-    case DayObjectKind::HUD: return "GameHUD";
-    case DayObjectKind::OrderScreen: return "OrderScreen";
-    case DayObjectKind::GrillScreen: return "GrillScreen";
-    case DayObjectKind::BuildScreen: return "BuildScreen";
-    case DayObjectKind::TakeOrderScreen: return "TakeOrderScreen";
-    case DayObjectKind::GiveOrderScreen: return "GiveOrderScreen";
-  }
-  return "?";
-}
+}  // namespace
 
 OwnedPtr GameFactory::createScreen(ScreenKind kind, GameModule& gameObj,
                                    const std::optional<YesterdayRecord>& yesterday) {
-  (void)yesterday;
-  switch (kind) {
-    case ScreenKind::Splash:
-      gameObj.splashScreen = std::make_shared<SplashScreen>(gameObj);
-      return owned(gameObj.splashScreen);
-    case ScreenKind::SlotSelect:
-      gameObj.slotSelectScreen = std::make_shared<SlotSelectScreen>(gameObj);
-      return owned(gameObj.slotSelectScreen);
-    case ScreenKind::Intro:
-      gameObj.introScreen = std::make_shared<IntroScreen>(gameObj);
-      return owned(gameObj.introScreen);
-    default:
-      // A screen of a later stage of the game: the call is safe and says so in the log.
-      Tracer::warn(std::string(screenKindName(kind)) + " is not in this build.");
-      return nullptr;
-  }
+#define PH_MAKE_SCREEN(k, cls, field, role, built) \
+  case ScreenKind::k: return makeKind<role, built>(gameObj.field, gameObj, yesterday, #cls);
+  switch (kind) { PH_SCREEN_KINDS(PH_MAKE_SCREEN) }
+#undef PH_MAKE_SCREEN
+  return nullptr;
 }
 
 OwnedPtr GameFactory::createDayObject(DayObjectKind kind, GameModule& gameObj) {
-  (void)gameObj;
-  Tracer::warn(std::string(dayObjectKindName(kind)) + " is not in this build.");
+#define PH_MAKE_DAY(k, cls, field, role, built, ...) \
+  case DayObjectKind::k: return makeKind<role, built>(gameObj.field, gameObj, std::nullopt, #cls);
+  switch (kind) { PH_DAY_OBJECT_KINDS(PH_MAKE_DAY) }
+#undef PH_MAKE_DAY
   return nullptr;
 }
 

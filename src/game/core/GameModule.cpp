@@ -36,11 +36,6 @@ std::string toUpper(std::string s) {
   return s;
 }
 
-const DayObjectKind DAY_ORDER[DAY_OBJECT_KIND_COUNT] = {
-    DayObjectKind::CustomerManager, DayObjectKind::TicketManager, DayObjectKind::HUD,
-    DayObjectKind::OrderScreen,     DayObjectKind::GrillScreen,   DayObjectKind::BuildScreen,
-    DayObjectKind::TakeOrderScreen, DayObjectKind::GiveOrderScreen};
-
 }  // namespace
 
 GameModule::GameModule(px::Runtime& rt) : runtime(rt), factory(std::make_unique<GameFactory>()) {
@@ -65,6 +60,12 @@ GameModule::~GameModule() {
 // Start-up
 
 void GameModule::initGame() {
+  initStage();
+  initServices();
+  startLoading();
+}
+
+void GameModule::initStage() {
   px::Stage& stage = runtime.stage();
   // The platform has no rendering quality, alignment, scale mode or orientation to set: the
   // stage is always the window's pixel size, drawn from the top left.
@@ -97,7 +98,9 @@ void GameModule::initGame() {
   resizerClip->addChild(blackBorder);
   blackBorder->gotoAndStop(1);
   handleResize();
+}
 
+void GameModule::initServices() {
   customerData = std::make_unique<CustomerData>(*this);
   userData = std::make_unique<UserData>(*this);
   gameData = std::make_unique<GameData>(*this);
@@ -107,7 +110,9 @@ void GameModule::initGame() {
   apiHelper = std::make_unique<APIHelper>(*this);
   apiHelper->initAPI();
   apiHelper->initExtensions();
+}
 
+void GameModule::startLoading() {
   preloadMC = runtime.library().create("initializeMC");
   cyclePreloadMessage(true);
   gameStage->addChild(preloadMC);
@@ -277,22 +282,11 @@ bool GameModule::removeScreen(ScreenKind kind) {
 
 void GameModule::clearScreenField(ScreenKind kind) {
   // Freed after the frame with the handle; the typed field only lets go.
-  auto drop = [this](auto& field) {
-    if (field) runtime.releaseLater(std::move(field));
-    field = nullptr;
-  };
   switch (kind) {
-    case ScreenKind::Splash: drop(splashScreen); break;
-    case ScreenKind::SlotSelect: drop(slotSelectScreen); break;
-    case ScreenKind::Intro: drop(introScreen); break;
-    case ScreenKind::StartDay: drop(startDayScreen); break;
-    case ScreenKind::StartDayPanel: drop(startDayPanel); break;
-    case ScreenKind::EndOfDay: drop(endOfDayScreen); break;
-    case ScreenKind::Shop: drop(shopScreen); break;
-    case ScreenKind::PayDay: drop(paydayScreen); break;
-    case ScreenKind::NewCustomer: drop(newCustomerScreen); break;
-    case ScreenKind::NewTopping: drop(newToppingScreen); break;
-    case ScreenKind::Menu: drop(mainMenuScreen); break;
+#define PH_CLEAR_FIELD(k, cls, field, ...) \
+  case ScreenKind::k: dropLater(field); break;
+    PH_SCREEN_KINDS(PH_CLEAR_FIELD)
+#undef PH_CLEAR_FIELD
   }
 }
 
@@ -357,7 +351,9 @@ void GameModule::setupGame(const std::optional<YesterdayRecord>& yesterday) {
   if (training) trainingStep = 1;
 
   controls = std::make_shared<GameControls>(*this);
-  for (DayObjectKind kind : DAY_ORDER) dayObjects_[static_cast<int>(kind)] = factory->createDayObject(kind, *this);
+  for (int k = 0; k < DAY_OBJECT_KIND_COUNT; ++k) {
+    dayObjects_[static_cast<std::size_t>(k)] = factory->createDayObject(static_cast<DayObjectKind>(k), *this);
+  }
 
   if (day > 1) {
     showStartDayPanel(yesterday);
@@ -389,9 +385,8 @@ void GameModule::startGame() {
   dayIsOver = false;
   if (controls) controls->setupGameCycle();
   totalCookTime = currentDay() == 1 ? trainingCookTime : normalCookTime;
-  for (DayObjectKind kind : {DayObjectKind::GrillScreen, DayObjectKind::BuildScreen, DayObjectKind::OrderScreen,
-                             DayObjectKind::TakeOrderScreen, DayObjectKind::GiveOrderScreen}) {
-    if (OwnedPtr station = dayObject(kind)) station->initStationUpgrades();
+  for (const kinds::DayRow& row : kinds::UPGRADE_ORDER) {
+    if (OwnedPtr station = dayObject(row.kind)) station->initStationUpgrades();
   }
   if (OwnedPtr h = dayObject(DayObjectKind::HUD)) h->startHUD();
   if (OwnedPtr customers = dayObject(DayObjectKind::CustomerManager)) customers->startSpawningCustomers();
@@ -403,19 +398,10 @@ void GameModule::startEndOfDay() {
 }
 
 void GameModule::clearDayFields() {
-  auto drop = [this](auto& field) {
-    if (field) runtime.releaseLater(std::move(field));
-    field = nullptr;
-  };
-  drop(controls);
-  drop(customerManager);
-  drop(ticketManager);
-  drop(hud);
-  drop(orderScreen);
-  drop(grillScreen);
-  drop(buildScreen);
-  drop(takeOrderScreen);
-  drop(giveOrderScreen);
+  dropLater(controls);
+#define PH_CLEAR_FIELD(k, cls, field, ...) dropLater(field);
+  PH_DAY_OBJECT_KINDS(PH_CLEAR_FIELD)
+#undef PH_CLEAR_FIELD
 }
 
 void GameModule::removeGame() {
@@ -426,8 +412,8 @@ void GameModule::removeGame() {
     // build station's burger hands its ticket back to the ticket manager, which was
     // destroyed before it), and only then forgotten; the memory goes after the frame.
     if (controls) controls->destroy();
-    for (DayObjectKind kind : DAY_ORDER) {
-      if (OwnedPtr object = dayObject(kind)) object->destroy();
+    for (const OwnedPtr& object : dayObjects_) {
+      if (object) object->destroy();
     }
     for (OwnedPtr& object : dayObjects_) {
       if (object) runtime.releaseLater(std::move(object));

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/GameFactory.h"
+#include "core/GameKinds.h"
 #include "core/OwnedObject.h"
 #include "core/YesterdayRecord.h"
 #include "platform/Clip.h"
@@ -31,27 +32,12 @@ class BitmapManager;
 class SoundManager;
 class APIHelper;
 
-class SplashScreen;
-class SlotSelectScreen;
-class IntroScreen;
-class StartDayScreen;
-class StartDayPanel;
-class EndOfDayScreen;
-class ShopScreen;
-class PayDayScreen;
-class NewCustomerScreen;
-class NewToppingScreen;
-class MainMenuScreen;
-
 class GameControls;
-class CustomerManager;
-class TicketManager;
-class GameHUD;
-class OrderScreen;
-class GrillScreen;
-class BuildScreen;
-class TakeOrderScreen;
-class GiveOrderScreen;
+// The classes of the kind table (core/GameKinds.h).
+#define PH_DECLARE_CLASS(kind, cls, ...) class cls;
+PH_SCREEN_KINDS(PH_DECLARE_CLASS)
+PH_DAY_OBJECT_KINDS(PH_DECLARE_CLASS)
+#undef PH_DECLARE_CLASS
 
 class GameModule : public px::Clip {
  public:
@@ -121,29 +107,13 @@ class GameModule : public px::Clip {
   std::unique_ptr<SoundManager> soundManager;
   std::unique_ptr<APIHelper> apiHelper;
 
-  // Screens; empty while the screen is not shown.
-  std::shared_ptr<SplashScreen> splashScreen;
-  std::shared_ptr<SlotSelectScreen> slotSelectScreen;
-  std::shared_ptr<IntroScreen> introScreen;
-  std::shared_ptr<StartDayScreen> startDayScreen;
-  std::shared_ptr<StartDayPanel> startDayPanel;
-  std::shared_ptr<EndOfDayScreen> endOfDayScreen;
-  std::shared_ptr<ShopScreen> shopScreen;
-  std::shared_ptr<PayDayScreen> paydayScreen;
-  std::shared_ptr<NewCustomerScreen> newCustomerScreen;
-  std::shared_ptr<NewToppingScreen> newToppingScreen;
-  std::shared_ptr<MainMenuScreen> mainMenuScreen;
-
-  // The day's objects; set from setupGame to removeGame.
+  // Screens (empty while the screen is not shown) and the day's objects (set from
+  // setupGame to removeGame), one typed field a row of the kind table.
+#define PH_TYPED_FIELD(kind, cls, field, ...) std::shared_ptr<cls> field;
+  PH_SCREEN_KINDS(PH_TYPED_FIELD)
   std::shared_ptr<GameControls> controls;
-  std::shared_ptr<CustomerManager> customerManager;
-  std::shared_ptr<TicketManager> ticketManager;
-  std::shared_ptr<GameHUD> hud;
-  std::shared_ptr<OrderScreen> orderScreen;
-  std::shared_ptr<GrillScreen> grillScreen;
-  std::shared_ptr<BuildScreen> buildScreen;
-  std::shared_ptr<TakeOrderScreen> takeOrderScreen;
-  std::shared_ptr<GiveOrderScreen> giveOrderScreen;
+  PH_DAY_OBJECT_KINDS(PH_TYPED_FIELD)
+#undef PH_TYPED_FIELD
 
   // Makes the screens and the day's objects; replace it before they are made.
   std::unique_ptr<GameFactory> factory;
@@ -160,8 +130,13 @@ class GameModule : public px::Clip {
     return {(device.x - appLeftOffset) / upscaleAmount, (device.y - appTopOffset) / upscaleAmount};
   }
 
-  // Start-up.
+  // Start-up: initGame runs the three steps in this order. The layers and the long-lived
+  // objects exist from the end of initServices until the root object goes, so the game's
+  // code reaches them without checks; tests build their world on the first two steps.
   void initGame();
+  void initStage();     // input kind, the scaled container and its fit, the layers, the border
+  void initServices();  // the long-lived objects, in their order
+  void startLoading();  // the start-up loading clip; the shared sheets from the next frame
   void handleResize();
   void setupLogging();
   void preloadImages();
@@ -209,6 +184,12 @@ class GameModule : public px::Clip {
   bool removeScreen(ScreenKind kind);
   void clearScreenField(ScreenKind kind);
   void clearDayFields();
+  // Lets go of a typed field; what it held is freed after the frame.
+  template <class T>
+  void dropLater(std::shared_ptr<T>& field) {
+    if (field) runtime.releaseLater(std::move(field));
+    field = nullptr;
+  }
   int currentDay() const;
   void writePreloadMessage();
 

@@ -1,5 +1,7 @@
 #include "data/UserData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -427,8 +429,8 @@ int UserData::saveScores() {
   return myRank;
 }
 
-long long UserData::getWeeklyWage() const {
-  return baseWeeklyWage + static_cast<long long>(wageIncreasePerRank) * (myRank - 1);
+long long UserData::weeklyWageFor(int rank) {
+  return baseWeeklyWage + static_cast<long long>(wageIncreasePerRank) * (rank - 1);
 }
 
 bool UserData::isPayday() const { return currentDay % 7 == 0; }

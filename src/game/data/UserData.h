@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ph {
 
@@ -117,7 +117,9 @@ class UserData {
   double getCurrentPointPercentage(bool withToday = true) const;
   long long getLastRankLimit() const { return rankLimit(myRank); }
   int saveScores();
-  long long getWeeklyWage() const;
+  long long getWeeklyWage() const { return weeklyWageFor(myRank); }
+  // The wage of a week at a rank (a plain rule, no slot needed).
+  static long long weeklyWageFor(int rank);
   std::string getWeeklyWageText() const { return moneyText(getWeeklyWage()); }
   bool isPayday() const;
   std::string getPaydayMessage(bool withWage = false) const;

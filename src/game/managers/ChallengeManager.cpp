@@ -92,10 +92,7 @@ ChallengeManager::ChallengeManager(GameModule& gameObj) : gameObj(gameObj) {
   for (const BadgeRow& row : BADGE_TABLE) badges.emplace_back(row.type, json::parse(row.params));
 }
 
-ChallengeManager::~ChallengeManager() {
-  detachLoader();
-  if (badgeDropdown) badgeDropdown->removeAllEventListeners();
-}
+ChallengeManager::~ChallengeManager() { detachLoader(); }
 
 // --- reading -----------------------------------------------------------------------------
 
@@ -291,17 +288,14 @@ void ChallengeManager::checkForDisplayingBadges() {
   } else {
     Tracer::error("No badge layer for the badge panel");
   }
-  frameListener = panel->addEventListener(px::EventType::ENTER_FRAME,
-                                          [this](px::Event&) { animateBadgeDropdown(); });
-  pressListener = panel->addEventListener(
-      gameObj.isMultiTouch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN,
-      [this](px::Event&) { clickBadgeDropdown(); });
+  panelHooks_.add(panel, px::EventType::ENTER_FRAME, [this](px::Event&) { animateBadgeDropdown(); });
+  panelHooks_.add(panel, gameObj.isMultiTouch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN,
+                  [this](px::Event&) { clickBadgeDropdown(); });
 }
 
 void ChallengeManager::detachLoader() {
   if (!thumbLoader) return;
-  thumbLoader->removeEventListener(loadedListener);
-  thumbLoader->removeEventListener(errorListener);
+  loaderHooks_.removeAll();
   thumbLoader->close();
 }
 
@@ -313,10 +307,8 @@ void ChallengeManager::loadBadgeIcon(int badgeIndex) {
     thumbIcon.reset();
   }
   thumbLoader = std::make_shared<px::Loader>();
-  loadedListener = thumbLoader->addEventListener(px::EventType::COMPLETE,
-                                                 [this](px::Event&) { thumbLoaded(); });
-  errorListener = thumbLoader->addEventListener(
-      px::EventType::IO_ERROR, [this](px::Event& e) { thumbLoadError(e.text); });
+  loaderHooks_.add(thumbLoader, px::EventType::COMPLETE, [this](px::Event&) { thumbLoaded(); });
+  loaderHooks_.add(thumbLoader, px::EventType::IO_ERROR, [this](px::Event& e) { thumbLoadError(e.text); });
   thumbLoader->load("assets/badges/badge" + std::to_string(badgeIndex) + ".png");
 }
 
@@ -366,8 +358,7 @@ void ChallengeManager::clickBadgeDropdown() { dropdownOnScreenTimer = dropdownOn
 void ChallengeManager::removeDropdown() {
   px::ClipPtr panel = std::move(badgeDropdown);
   badgeDropdown.reset();
-  panel->removeEventListener(frameListener);
-  panel->removeEventListener(pressListener);
+  panelHooks_.removeAll();
   panel->removeFromParent();
   // This runs inside the panel's own frame handler: keep it alive to the end of the frame.
   gameObj.runtime.releaseLater(panel);

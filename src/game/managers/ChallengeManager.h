@@ -15,6 +15,7 @@
 #include "platform/Clip.h"
 #include "platform/Events.h"
 #include "platform/Loader.h"
+#include "utils/ListenerHooks.h"
 
 namespace ph {
 
@@ -77,8 +78,9 @@ class ChallengeManager {
   void detachLoader();
   bool validIndex(int badgeIndex) const { return badgeIndex >= 0 && badgeIndex < getNumberOfBadges(); }
 
-  px::ListenerId frameListener = 0, pressListener = 0;
-  px::ListenerId loadedListener = 0, errorListener = 0;
+  // The shown panel's listeners and the icon loader's; both come off when the manager goes.
+  ListenerHooks panelHooks_;
+  ListenerHooks loaderHooks_;
 };
 
 }  // namespace ph

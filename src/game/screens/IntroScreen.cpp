@@ -1,41 +1,32 @@
 #include "screens/IntroScreen.h"
 
-
+#include "art/ArtNames.h"
 #include "core/GameModule.h"
 #include "data/UserData.h"
 #include "managers/SoundManager.h"
-#include "utils/ArtLookup.h"
+#include "utils/ArtParts.h"
 
 namespace ph {
 
-IntroScreen::IntroScreen(GameModule& gameObj) : gameObj(&gameObj) { setupScreen(); }
-
-IntroScreen::~IntroScreen() { destroy(); }
+IntroScreen::IntroScreen(GameModule& gameObj) : GameObject(gameObj) { setupScreen(); }
 
 std::string IntroScreen::symbolFor(const std::string& character) {
-  return character == "selwa" ? "intro_selwa_MC" : "intro_dovran_MC";
+  return character == "selwa" ? art::intro_selwa_MC::symbol : art::intro_dovran_MC::symbol;
 }
 
 void IntroScreen::setupScreen() {
-  const std::string character = gameObj->userData ? gameObj->userData->whichCharacter : "dovran";
-  clip = gameObj->runtime.library().create(symbolFor(character));
-  if (gameObj->gameOverlay) gameObj->gameOverlay->addChild(clip);
-  frameListener_ = clip->addEventListener(px::EventType::ENTER_FRAME, [this](px::Event&) { updateScreen(); });
-  if (auto skip = ArtLookup::part(clip, "skip_btn")) {
-    // A tap: on a touch screen the stage sends touches only, so the first finger down
-    // stands in for the mouse there.
-    const bool touch = gameObj->isMultiTouch;
-    skipListener_ = skip->addEventListener(touch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN,
-                                           [this, touch](px::Event& e) {
-                                             if (!touch || e.isPrimaryTouchPoint) clickSkip();
-                                           });
-    skipButton_ = skip;
-  }
-  if (gameObj->soundManager) gameObj->soundManager->switchMusic("build");
+  clip = runtime().library().create(symbolFor(gameObj->userData->whichCharacter));
+  gameObj->gameOverlay->addChild(clip);
+  // Both stories carry their skip button under the same name.
+  static_assert(std::string_view(art::intro_dovran_MC::skip_btn::path) == art::intro_selwa_MC::skip_btn::path);
+  parts_.skip = ArtParts(clip).object(art::intro_dovran_MC::skip_btn::path);
+  onFrame([this] { updateScreen(); });
+  onTap(parts_.skip, [this] { clickSkip(); });
+  gameObj->soundManager->switchMusic("build");
 }
 
 void IntroScreen::updateScreen() {
-  if (!clip || !gameObj) return;
+  if (isDestroyed()) return;
   if (clip->currentFrame() >= clip->totalFrames()) {
     clip->stop();
     GameModule* game = gameObj;
@@ -43,28 +34,14 @@ void IntroScreen::updateScreen() {
     // Ends this screen from inside its own frame handler; the memory waits for the frame's end.
     game->removeIntroScreen();
   } else if (clip->currentFrame() == GRILL_MUSIC_FRAME) {
-    if (gameObj->soundManager) gameObj->soundManager->switchMusic("grill");
+    gameObj->soundManager->switchMusic("grill");
   }
 }
 
 void IntroScreen::clickSkip() {
-  if (!clip) return;
+  if (isDestroyed()) return;
   clip->gotoAndPlay(clip->totalFrames() - 1);
-  if (auto skip = skipButton_.lock()) skip->visible = false;
-}
-
-void IntroScreen::destroy() {
-  if (!gameObj) return;
-  if (clip && frameListener_) clip->removeEventListener(frameListener_);
-  frameListener_ = 0;
-  if (auto skip = skipButton_.lock(); skip && skipListener_) skip->removeEventListener(skipListener_);
-  skipListener_ = 0;
-  if (clip) {
-    clip->removeFromParent();
-    gameObj->runtime.releaseLater(clip);
-  }
-  clip = nullptr;
-  gameObj = nullptr;
+  parts_.skip->visible = false;
 }
 
 }  // namespace ph

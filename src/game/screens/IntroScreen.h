@@ -5,25 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/Clip.h"
-#include "platform/Events.h"
+#include "core/GameObject.h"
 
 namespace ph {
 
 class GameModule;
 
-class IntroScreen {
+class IntroScreen : public GameObject {
  public:
   // The music changes from "build" to "grill" as the timeline enters this frame.
   static constexpr int GRILL_MUSIC_FRAME = 337;
 
   explicit IntroScreen(GameModule& gameObj);
-  ~IntroScreen();
-  IntroScreen(const IntroScreen&) = delete;
-  IntroScreen& operator=(const IntroScreen&) = delete;
-
-  GameModule* gameObj;  // cleared by destroy()
-  px::ClipPtr clip;
 
   // "intro_selwa_MC" for the character "selwa", else "intro_dovran_MC".
   static std::string symbolFor(const std::string& character);
@@ -31,12 +24,11 @@ class IntroScreen {
   void setupScreen();
   void updateScreen();
   void clickSkip();
-  void destroy();
 
  private:
-  px::ListenerId frameListener_ = 0;
-  px::ListenerId skipListener_ = 0;
-  std::weak_ptr<px::DisplayObject> skipButton_;
+  struct Parts {
+    px::DisplayObjectPtr skip;
+  } parts_;
 };
 
 }  // namespace ph

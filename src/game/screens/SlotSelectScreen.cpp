@@ -11,26 +11,18 @@
 #include "managers/SoundManager.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "utils/ArtLookup.h"
+#include "art/ArtNames.h"
+#include "utils/ArtParts.h"
 
 namespace ph {
 
-SlotSelectScreen::SlotSelectScreen(GameModule& gameObj) : gameObj(&gameObj) { setupScreen(); }
-
-SlotSelectScreen::~SlotSelectScreen() { destroy(); }
+SlotSelectScreen::SlotSelectScreen(GameModule& gameObj) : GameObject(gameObj) { setupScreen(); }
 
 // ---- Helpers ----------------------------------------------------------------------------
 
-px::DisplayObjectPtr SlotSelectScreen::part(const std::string& path) const {
-  return ArtLookup::part(clip, path);
-}
-
-px::ClipPtr SlotSelectScreen::clipAt(const std::string& path) const {
-  return ArtLookup::part<px::Clip>(clip, path);
-}
-
 px::ContainerPtr SlotSelectScreen::slotCard(int slot) const {
-  return std::dynamic_pointer_cast<px::Container>(part("slots/slot" + std::to_string(slot) + "MC"));
+  if (slot < 1 || slot > SLOT_COUNT) return nullptr;
+  return parts_.cards[static_cast<std::size_t>(slot - 1)].card;
 }
 
 px::BitmapPtr& SlotSelectScreen::rankText(int slot) {
@@ -38,19 +30,11 @@ px::BitmapPtr& SlotSelectScreen::rankText(int slot) {
 }
 
 void SlotSelectScreen::listen(const px::DisplayObjectPtr& target, std::function<void()> handler) {
-  if (!target) return;
-  // A tap: on a touch screen the stage sends touches only, so the first finger down
-  // stands in for the mouse there.
-  const bool touch = gameObj->isMultiTouch;
-  const char* press = touch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN;
-  hooks_.add(target, press, [touch, handler = std::move(handler)](px::Event& e) {
-    if (touch && !e.isPrimaryTouchPoint) return;
-    handler();
-  });
+  onTap(target, std::move(handler));
 }
 
 void SlotSelectScreen::playSound(const std::string& name) {
-  if (gameObj && gameObj->soundManager) gameObj->soundManager->playSound(name);
+  if (!isDestroyed()) gameObj->soundManager->playSound(name);
 }
 
 bool SlotSelectScreen::isOut(const px::Clip& c) {
@@ -60,84 +44,106 @@ bool SlotSelectScreen::isOut(const px::Clip& c) {
 // ---- Set-up -----------------------------------------------------------------------------
 
 void SlotSelectScreen::setupScreen() {
-  clip = gameObj->runtime.library().create("slotSelectMC");
-
+  namespace mc = art::slotSelectMC;
+  namespace card = art::slots_cardMC;
+  clip = runtime().library().create(mc::symbol);
+  const ArtParts from(clip);
+  parts_.slots = from.clip(mc::slots::path);
+  parts_.characters = from.clip(mc::characters::path);
+  const char* const cardPaths[SLOT_COUNT] = {mc::slots::slot1MC::path, mc::slots::slot2MC::path,
+                                             mc::slots::slot3MC::path};
   for (int n = 1; n <= SLOT_COUNT; ++n) {
-    auto card = slotCard(n);
-    if (!card) {
-      Tracer::error("Missing slot card " + std::to_string(n));
-      continue;
-    }
-    listen(ArtLookup::part(card, "new_btn"), [this, n] { clickNewSlot(n); });
-    listen(ArtLookup::part(card, "select_btn"), [this, n] { clickExistingSlot(n); });
-    listen(ArtLookup::part(card, "delete_btn"), [this, n] { clickDeleteSlot(n); });
-    listen(ArtLookup::part(card, "confirmMC/yes_btn"), [this, n] { clickDeleteYes(n); });
-    listen(ArtLookup::part(card, "confirmMC/no_btn"), [this] { clickDeleteNo(); });
-    if (auto labels = ArtLookup::part<px::Container>(card, "textclip")) {
-      labels->mouseEnabled = false;
-      labels->mouseChildren = false;
-    }
-    if (auto name = ArtLookup::part(card, "name_txt")) name->mouseEnabled = false;
-    if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = false;
+    Card& c = parts_.cards[static_cast<std::size_t>(n - 1)];
+    c.card = from.container(cardPaths[n - 1]);
+    const ArtParts on(c.card);
+    c.newButton = on.object(card::new_btn::path);
+    c.selectButton = on.object(card::select_btn::path);
+    c.deleteButton = on.object(card::delete_btn::path);
+    c.confirm = on.object(card::confirmMC::path);
+    c.yes = on.object(card::confirmMC::yes_btn::path);
+    c.no = on.object(card::confirmMC::no_btn::path);
+    c.labels = on.container(card::textclip::path);
+    c.name = on.text(card::name_txt::path);
+    c.points = on.text(card::textclip::points_txt::path);
+    c.title = on.text(card::textclip::title_txt::path);
+    c.tips = on.text(card::textclip::tips_txt::path);
+
+    listen(c.newButton, [this, n] { clickNewSlot(n); });
+    listen(c.selectButton, [this, n] { clickExistingSlot(n); });
+    listen(c.deleteButton, [this, n] { clickDeleteSlot(n); });
+    listen(c.yes, [this, n] { clickDeleteYes(n); });
+    listen(c.no, [this] { clickDeleteNo(); });
+    c.labels->mouseEnabled = false;
+    c.labels->mouseChildren = false;
+    c.name->mouseEnabled = false;
+    c.confirm->visible = false;
   }
 
-  listen(part("characters/dovran"), [this] { clickDovran(); });
-  listen(part("characters/selwa"), [this] { clickSelwa(); });
-  if (auto dovran = clipAt("characters/dovran")) dovran->gotoAndStop(1);
-  if (auto selwa = clipAt("characters/selwa")) selwa->gotoAndStop(2);
+  parts_.dovran = from.clip(mc::characters::dovran::path);
+  parts_.selwa = from.clip(mc::characters::selwa::path);
+  listen(parts_.dovran, [this] { clickDovran(); });
+  listen(parts_.selwa, [this] { clickSelwa(); });
+  parts_.dovran->gotoAndStop(1);
+  parts_.selwa->gotoAndStop(2);
 
-  if (gameObj->gameOverlay) gameObj->gameOverlay->addChild(clip);
-  frameListener_ = clip->addEventListener(px::EventType::ENTER_FRAME, [this](px::Event&) { animateScreen(); });
-  if (auto slots = clipAt("slots")) slots->gotoAndStop(1);
-  if (auto characters = clipAt("characters")) characters->gotoAndStop(1);
+  gameObj->gameOverlay->addChild(clip);
+  frameHook_ = onFrame([this] { animateScreen(); });
+  parts_.slots->gotoAndStop(1);
+  parts_.characters->gotoAndStop(1);
 
-  listen(part("back_btn"), [this] { clickBack(); });
-  listen(part("mute_btn"), [this] { clickMute(); });
-  listen(part("unmute_btn"), [this] { clickUnmute(); });
-  if (auto back = part("back_btn")) back->x = gameObj->OFFSCREEN_LEFT + 10;
-  if (auto mute = part("mute_btn")) {
-    const double x = gameObj->OFFSCREEN_RIGHT - mute->width() - 10;
-    mute->x = x;
-    if (auto unmute = part("unmute_btn")) unmute->x = x;
-  }
+  parts_.back = from.object(mc::back_btn::path);
+  parts_.mute = from.object(mc::mute_btn::path);
+  parts_.unmute = from.object(mc::unmute_btn::path);
+  listen(parts_.back, [this] { clickBack(); });
+  listen(parts_.mute, [this] { clickMute(); });
+  listen(parts_.unmute, [this] { clickUnmute(); });
+  parts_.back->x = gameObj->OFFSCREEN_LEFT + 10;
+  const double muteX = gameObj->OFFSCREEN_RIGHT - parts_.mute->width() - 10;
+  parts_.mute->x = muteX;
+  parts_.unmute->x = muteX;
   updateMuteButton();
 
   showSlots();
 
-  for (const std::string& code : possibleCheats) {
-    const std::string buttonName = "cheat_" + code;
-    auto button = clipAt("characters/cheatpanel/" + buttonName);
-    if (button) button->gotoAndStop(1);
+  namespace cheats = mc::characters::cheatpanel;
+  const char* const cheatPaths[3] = {cheats::cheat_zuplomvex18::path, cheats::cheat_kliftu27::path,
+                                     cheats::cheat_vemp39::path};
+  for (std::size_t i = 0; i < possibleCheats.size(); ++i) {
+    const std::string buttonName = "cheat_" + possibleCheats[i];
+    px::ClipPtr button = from.clip(cheatPaths[i]);
+    parts_.cheatButtons[i] = button;
+    button->gotoAndStop(1);
     listen(button, [this, buttonName] { clickCheatButton(buttonName); });
   }
-  if (auto panel = part("characters/cheatpanel")) panel->visible = gameObj->isCheatMode;
+  parts_.cheatPanel = from.object(cheats::path);
+  parts_.cheatPanel->visible = gameObj->isCheatMode;
 }
 
 void SlotSelectScreen::updateMuteButton() {
-  const bool muted = gameObj && gameObj->soundManager && gameObj->soundManager->isMute;
-  if (auto mute = part("mute_btn")) mute->visible = !muted;
-  if (auto unmute = part("unmute_btn")) unmute->visible = muted;
+  const bool muted = !isDestroyed() && gameObj->soundManager->isMute;
+  parts_.mute->visible = !muted;
+  parts_.unmute->visible = muted;
+}
+
+void SlotSelectScreen::hideConfirms() {
+  for (Card& c : parts_.cards) c.confirm->visible = false;
 }
 
 // ---- The slot row and the character panel -----------------------------------------------
 
 void SlotSelectScreen::showSlots() {
   currentMode = "slots";
-  for (int n = 1; n <= SLOT_COUNT; ++n) {
-    if (auto card = slotCard(n)) {
-      if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = false;
-    }
-  }
+  hideConfirms();
   getSlotData();
-  if (auto characters = clipAt("characters"); characters && isOut(*characters)) characters->gotoAndPlay("hide");
+  if (isOut(*parts_.characters)) parts_.characters->gotoAndPlay(art::slotSelectMC::characters::label_hide);
   playSound("trayslide.wav");
-  if (auto slots = clipAt("slots")) slots->gotoAndPlay("show");
+  parts_.slots->gotoAndPlay(art::slotSelectMC::slots::label_show);
 }
 
 void SlotSelectScreen::showCharacter() {
   currentMode = "character";
-  if (auto slots = clipAt("slots"); slots && isOut(*slots)) slots->gotoAndPlay("hide");
-  if (auto characters = clipAt("characters")) characters->gotoAndPlay("show");
+  if (isOut(*parts_.slots)) parts_.slots->gotoAndPlay(art::slotSelectMC::slots::label_hide);
+  parts_.characters->gotoAndPlay(art::slotSelectMC::characters::label_show);
 }
 
 void SlotSelectScreen::removeRankText() {
@@ -157,45 +163,31 @@ void SlotSelectScreen::getSlotData() {
 }
 
 void SlotSelectScreen::fillCard(int slot) {
-  auto card = slotCard(slot);
-  if (!card) return;
-  auto name = ArtLookup::part<px::TextField>(card, "name_txt");
-  auto labels = ArtLookup::part<px::Container>(card, "textclip");
-  auto show = [&card](const char* child, bool visible) {
-    if (auto c = card->getChildByName(child)) c->visible = visible;
-  };
-
-  std::optional<SlotLabel> label;
-  if (gameObj->userData) label = gameObj->userData->loadLabelsForSlot(slot);
+  Card& c = parts_.cards[static_cast<std::size_t>(slot - 1)];
+  const std::optional<SlotLabel> label = gameObj->userData->loadLabelsForSlot(slot);
   if (!label) {
-    if (name) name->setText("Empty Slot");
-    if (labels) labels->visible = false;
-    show("new_btn", true);
-    show("select_btn", false);
-    show("delete_btn", false);
+    c.name->setText("Empty Slot");
+    c.labels->visible = false;
+    c.newButton->visible = true;
+    c.selectButton->visible = false;
+    c.deleteButton->visible = false;
     return;
   }
 
-  if (name) name->setText(label->name);
-  if (labels) {
-    labels->visible = true;
-    if (auto t = ArtLookup::part<px::TextField>(labels, "points_txt"))
-      t->setText(StringUtility::addCommasToNumber(static_cast<double>(label->score)));
-    if (auto t = ArtLookup::part<px::TextField>(labels, "title_txt")) t->setText(label->title);
-    if (auto t = ArtLookup::part<px::TextField>(labels, "tips_txt"))
-      t->setText(StringUtility::convertCentsToDollars(static_cast<double>(label->tips)));
-    if (gameObj->gameData) {
-      px::BitmapPtr digits = gameObj->gameData->getTextSheet("small", label->rank);
-      digits->x = RANK_CENTRE_X - digits->width() / 2;
-      digits->y = RANK_Y;
-      digits->mouseEnabled = false;
-      labels->addChild(digits);
-      rankText(slot) = digits;
-    }
-  }
-  show("new_btn", false);
-  show("select_btn", true);
-  show("delete_btn", true);
+  c.name->setText(label->name);
+  c.labels->visible = true;
+  c.points->setText(StringUtility::addCommasToNumber(static_cast<double>(label->score)));
+  c.title->setText(label->title);
+  c.tips->setText(StringUtility::convertCentsToDollars(static_cast<double>(label->tips)));
+  px::BitmapPtr digits = gameObj->gameData->getTextSheet("small", label->rank);
+  digits->x = RANK_CENTRE_X - digits->width() / 2;
+  digits->y = RANK_Y;
+  digits->mouseEnabled = false;
+  c.labels->addChild(digits);
+  rankText(slot) = digits;
+  c.newButton->visible = false;
+  c.selectButton->visible = true;
+  c.deleteButton->visible = true;
 }
 
 // ---- Presses ----------------------------------------------------------------------------
@@ -214,34 +206,28 @@ void SlotSelectScreen::clickNewSlot(int slot) {
 
 void SlotSelectScreen::clickExistingSlot(int slot) {
   if (isClosing || currentMode != "slots") return;
-  if (gameObj->userData) gameObj->userData->loadData(slot);
+  gameObj->userData->loadData(slot);
   isNewSlot = false;
   playSound("dropticket.wav");
-  if (auto slots = clipAt("slots")) slots->gotoAndPlay("hide");
+  parts_.slots->gotoAndPlay(art::slotSelectMC::slots::label_hide);
   startClosingScreen();
 }
 
 void SlotSelectScreen::clickDeleteSlot(int slot) {
   if (isClosing || currentMode != "slots") return;
-  if (auto card = slotCard(slot)) {
-    if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = true;
-  }
+  parts_.cards[static_cast<std::size_t>(slot - 1)].confirm->visible = true;
 }
 
 void SlotSelectScreen::clickDeleteYes(int slot) {
   if (isClosing || currentMode != "slots") return;
   playSound("droptopping.wav");
-  if (gameObj->userData) gameObj->userData->eraseSlot(slot);
+  gameObj->userData->eraseSlot(slot);
   showSlots();
 }
 
 void SlotSelectScreen::clickDeleteNo() {
   if (isClosing || currentMode != "slots") return;
-  for (int n = 1; n <= SLOT_COUNT; ++n) {
-    if (auto card = slotCard(n)) {
-      if (auto confirm = ArtLookup::part(card, "confirmMC")) confirm->visible = false;
-    }
-  }
+  hideConfirms();
   playSound("buttonclick.wav");
 }
 
@@ -253,7 +239,7 @@ void SlotSelectScreen::chooseCharacter(const std::string& character, const std::
   if (isClosing || currentMode != "character" || selectedSlot < 1 || selectedSlot > SLOT_COUNT) return;
   selectedCharacter = character;
   useName = name;
-  if (auto characters = clipAt("characters")) characters->gotoAndPlay("hide");
+  parts_.characters->gotoAndPlay(art::slotSelectMC::characters::label_hide);
   createSlot();
 }
 
@@ -262,8 +248,8 @@ void SlotSelectScreen::clickCheatButton(const std::string& buttonName) {
   const std::string prefix = "cheat_";
   if (buttonName.rfind(prefix, 0) != 0) return;
   const std::string code = buttonName.substr(prefix.size());
-  for (const std::string& other : possibleCheats) {
-    if (auto button = clipAt("characters/cheatpanel/cheat_" + other)) button->gotoAndStop(other == code ? 2 : 1);
+  for (std::size_t i = 0; i < possibleCheats.size(); ++i) {
+    parts_.cheatButtons[i]->gotoAndStop(possibleCheats[i] == code ? 2 : 1);
   }
   useCheatCode = code;
 }
@@ -277,13 +263,13 @@ void SlotSelectScreen::clickBack() {
 
 void SlotSelectScreen::clickMute() {
   if (isClosing) return;
-  if (gameObj->soundManager) gameObj->soundManager->muteSound();
+  gameObj->soundManager->muteSound();
   updateMuteButton();
 }
 
 void SlotSelectScreen::clickUnmute() {
   if (isClosing) return;
-  if (gameObj->soundManager) gameObj->soundManager->unmuteSound();
+  gameObj->soundManager->unmuteSound();
   updateMuteButton();
   playSound("buttonclick.wav");
 }
@@ -292,31 +278,29 @@ void SlotSelectScreen::clickUnmute() {
 
 void SlotSelectScreen::createSlot() {
   if (gameObj->isCheatMode && !useCheatCode.empty()) useName = useCheatCode;
-  if (gameObj->userData) gameObj->userData->createNewSlot(selectedSlot, useName, selectedCharacter);
+  gameObj->userData->createNewSlot(selectedSlot, useName, selectedCharacter);
   startClosingScreen();
 }
 
 void SlotSelectScreen::startClosingScreen() {
   isClosing = true;
-  if (auto back = part("back_btn")) back->visible = false;
+  parts_.back->visible = false;
   clip->mouseEnabled = false;
   clip->mouseChildren = false;
 }
 
 void SlotSelectScreen::animateScreen() {
-  if (!clip || !isClosing) return;
-  auto leaving = clipAt(currentMode == "character" ? "characters" : "slots");
-  // Without the clip there is no animation to wait for.
-  if (leaving && leaving->currentFrame() < leaving->totalFrames()) return;
+  if (isDestroyed() || !isClosing) return;
+  const px::Clip& leaving = currentMode == "character" ? *parts_.characters : *parts_.slots;
+  if (leaving.currentFrame() < leaving.totalFrames()) return;
   closeSlotSelectScreen();
 }
 
 void SlotSelectScreen::closeSlotSelectScreen() {
-  if (frameListener_ && clip) clip->removeEventListener(frameListener_);
-  frameListener_ = 0;
+  if (isDestroyed()) return;
+  unhook(frameHook_);
   GameModule* game = gameObj;
-  if (!game) return;
-  if (isNewSlot && game->userData && game->userData->currentDay == 1) {
+  if (isNewSlot && game->userData->currentDay == 1) {
     game->showIntroScreen();
   } else {
     game->setupGame();
@@ -327,18 +311,6 @@ void SlotSelectScreen::closeSlotSelectScreen() {
 
 // ---- Destroy ------------------------------------------------------------------------------
 
-void SlotSelectScreen::destroy() {
-  if (!gameObj) return;
-  removeRankText();
-  if (frameListener_ && clip) clip->removeEventListener(frameListener_);
-  frameListener_ = 0;
-  hooks_.removeAll();
-  if (clip) {
-    clip->removeFromParent();
-    gameObj->runtime.releaseLater(clip);
-  }
-  clip = nullptr;
-  gameObj = nullptr;
-}
+void SlotSelectScreen::onDestroy() { removeRankText(); }
 
 }  // namespace ph

@@ -13,16 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "core/GameObject.h"
 #include "platform/BitmapData.h"
 #include "platform/Clip.h"
 #include "platform/Events.h"
-#include "utils/ListenerHooks.h"
+#include "platform/TextField.h"
 
 namespace ph {
 
 class GameModule;
 
-class SlotSelectScreen {
+class SlotSelectScreen : public GameObject {
  public:
   static constexpr int SLOT_COUNT = 3;
   // The rank digits sit centred on this x of a card's textclip, with their top at RANK_Y.
@@ -30,12 +31,7 @@ class SlotSelectScreen {
   static constexpr double RANK_Y = 58;
 
   explicit SlotSelectScreen(GameModule& gameObj);
-  ~SlotSelectScreen();
-  SlotSelectScreen(const SlotSelectScreen&) = delete;
-  SlotSelectScreen& operator=(const SlotSelectScreen&) = delete;
 
-  GameModule* gameObj;  // cleared by destroy()
-  px::ClipPtr clip;
   int selectedSlot = 0;
   bool isClosing = false;
   bool isNewSlot = false;
@@ -56,7 +52,6 @@ class SlotSelectScreen {
   void closeSlotSelectScreen();
   void animateScreen();
   void updateMuteButton();
-  void destroy();
 
   // Presses; `slot` is the card's number, 1 to 3.
   void clickNewSlot(int slot);
@@ -71,22 +66,35 @@ class SlotSelectScreen {
   void clickMute();
   void clickUnmute();
 
-  // The card of slot 1 to 3 (slots.slotNMC), or nullptr.
+  // The card of slot 1 to 3 (slots.slotNMC), or nullptr for another number.
   px::ContainerPtr slotCard(int slot) const;
 
  private:
-  px::DisplayObjectPtr part(const std::string& path) const;
-  px::ClipPtr clipAt(const std::string& path) const;
+  void onDestroy() override;
   px::BitmapPtr& rankText(int slot);
   void listen(const px::DisplayObjectPtr& target, std::function<void()> handler);
   void playSound(const std::string& name);
   void chooseCharacter(const std::string& character, const std::string& name);
   void fillCard(int slot);
+  void hideConfirms();
   // Whether a clip stands within its timeline: past its first frame and before its last.
   static bool isOut(const px::Clip& c);
 
-  ListenerHooks hooks_;
-  px::ListenerId frameListener_ = 0;
+  struct Card {
+    px::ContainerPtr card;
+    px::DisplayObjectPtr newButton, selectButton, deleteButton, confirm, yes, no;
+    px::ContainerPtr labels;
+    px::TextFieldPtr name, points, title, tips;
+  };
+  struct Parts {
+    px::ClipPtr slots, characters;
+    std::array<Card, SLOT_COUNT> cards;
+    px::ClipPtr dovran, selwa;
+    px::DisplayObjectPtr cheatPanel;
+    std::array<px::ClipPtr, 3> cheatButtons;  // in the order of possibleCheats
+    px::DisplayObjectPtr back, mute, unmute;
+  } parts_;
+  HookId frameHook_ = 0;
 };
 
 }  // namespace ph

@@ -11,115 +11,130 @@
 #include "platform/TextField.h"
 #include "utils/APIHelper.h"
 #include "utils/AppPromoLoader.h"
-#include "utils/ArtLookup.h"
+#include "art/ArtNames.h"
+#include "utils/ArtParts.h"
 
 namespace ph {
 
-SplashScreen::SplashScreen(GameModule& gameObj, bool flag) : gameObj(&gameObj), flag(flag) {
+SplashScreen::SplashScreen(GameModule& gameObj, bool flag) : GameObject(gameObj), flag(flag) {
   setupScreen();
 }
 
-SplashScreen::~SplashScreen() { destroy(); }
-
 void SplashScreen::listen(const px::DisplayObjectPtr& target, Handler handler) {
-  if (!target) return;
-  const char* press = gameObj->isMultiTouch ? px::EventType::TOUCH_BEGIN : px::EventType::MOUSE_DOWN;
-  hooks_.add(target, press, [this, handler](px::Event& e) { (this->*handler)(e); });
+  // The cheat areas tell themselves apart by the pressed object, so the tap hands its event on.
+  const bool touch = gameObj->isMultiTouch;
+  GameObject::listen(target, pressEvent(), [this, handler, touch](px::Event& e) {
+    if (touch && !e.isPrimaryTouchPoint) return;
+    (this->*handler)(e);
+  });
 }
 
 void SplashScreen::playSound(const std::string& name) {
-  if (gameObj && gameObj->soundManager) gameObj->soundManager->playSound(name);
+  if (!isDestroyed()) gameObj->soundManager->playSound(name);
 }
 
 void SplashScreen::setupScreen() {
-  clip = gameObj->runtime.library().create("splashScreenMC");
-  if (gameObj->gameStage) gameObj->gameStage->addChild(clip);
-  if (gameObj->apiHelper) moreGamesURL = gameObj->apiHelper->settings.moreGamesURL;
+  namespace mc = art::splashScreenMC;
+  clip = runtime().library().create(mc::symbol);
+  const ArtParts from(clip);
+  parts_.play = from.object(mc::play_btn::path);
+  parts_.settingsButton = from.object(mc::settings_btn::path);
+  parts_.moreGamesButton = from.object(mc::moregames_btn::path);
+  parts_.copyright = from.object(mc::copyright::path);
+  parts_.promo = {from.container(mc::promo1::path), from.container(mc::promo2::path), from.container(mc::promo3::path)};
+  parts_.promoHolder = {from.container(mc::promo1::holder::path), from.container(mc::promo2::holder::path),
+                        from.container(mc::promo3::holder::path)};
+  parts_.promoLabel = from.container(mc::promolabel::path);
+  parts_.settings = from.clip(mc::settings::path);
+  parts_.settingsBack = from.object(mc::settings::inside::back_btn::path);
+  parts_.mute = from.object(mc::settings::inside::mute_btn::path);
+  parts_.unmute = from.object(mc::settings::inside::unmute_btn::path);
+  parts_.cheatArea = {from.object(mc::settings::inside::cheat1::path), from.object(mc::settings::inside::cheat2::path),
+                      from.object(mc::settings::inside::cheat3::path), from.object(mc::settings::inside::cheat4::path)};
+  parts_.version = from.text(mc::settings::inside::version_txt::path);
+  parts_.moreGamesFrame = from.object(mc::moregamesMC::path);
+  parts_.moreGamesClose = from.object(mc::moregamesMC::close_btn::path);
 
-  listen(part("play_btn"), &SplashScreen::clickPlay);
-  if (gameObj->soundManager) gameObj->soundManager->switchMusic("title");
-  listen(part("settings_btn"), &SplashScreen::clickSettings);
-  listen(part("moregames_btn"), &SplashScreen::clickMoreGames);
+  gameObj->gameStage->addChild(clip);
+  moreGamesURL = gameObj->apiHelper->settings.moreGamesURL;
+
+  listen(parts_.play, &SplashScreen::clickPlay);
+  gameObj->soundManager->switchMusic("title");
+  listen(parts_.settingsButton, &SplashScreen::clickSettings);
+  listen(parts_.moreGamesButton, &SplashScreen::clickMoreGames);
 
   setupPromo();
 
-  listen(part("settings/inside/back_btn"), &SplashScreen::clickSettingsBack);
-  for (int n = 1; n <= 4; ++n) listen(part("settings/inside/cheat" + std::to_string(n)), &SplashScreen::clickCheatButton);
-  listen(part("settings/inside/mute_btn"), &SplashScreen::clickMute);
-  listen(part("settings/inside/unmute_btn"), &SplashScreen::clickUnmute);
-  showSoundButtons(gameObj->soundManager && gameObj->soundManager->isMute);
-  if (auto version = part<px::TextField>("settings/inside/version_txt")) {
-    version->setText(gameObj->gameVersion);
-  }
+  listen(parts_.settingsBack, &SplashScreen::clickSettingsBack);
+  for (const px::DisplayObjectPtr& area : parts_.cheatArea) listen(area, &SplashScreen::clickCheatButton);
+  listen(parts_.mute, &SplashScreen::clickMute);
+  listen(parts_.unmute, &SplashScreen::clickUnmute);
+  showSoundButtons(gameObj->soundManager->isMute);
+  parts_.version->setText(gameObj->gameVersion);
 
-  if (auto frame = part("moregamesMC")) frame->visible = false;
-  listen(part("moregamesMC/close_btn"), &SplashScreen::clickCloseMoreGames);
+  parts_.moreGamesFrame->visible = false;
+  listen(parts_.moreGamesClose, &SplashScreen::clickCloseMoreGames);
 
   placeChildren();
 }
 
 void SplashScreen::placeChildren() {
   struct Placement {
-    const char* child;
+    px::DisplayObjectPtr Parts::*child;
     double at480, at568, at694;
   };
+  // promo1 and promo3 are array entries; they are placed after the table.
   static constexpr Placement TABLE[] = {
-      {"promo1", 130, 110, 110},       {"promo3", 278, 298, 298},
-      {"settings_btn", 69, -24, -51},  {"moregames_btn", 352, 447, 477},
-      {"copyright", 0, -44, -72},
+      {&Parts::settingsButton, 69, -24, -51},
+      {&Parts::moreGamesButton, 352, 447, 477},
+      {&Parts::copyright, 0, -44, -72},
   };
-  for (const Placement& p : TABLE) {
-    if (auto c = part(p.child)) c->x = CoordUtility::getX(p.at480, p.at568, p.at694);
-  }
+  parts_.promo[0]->x = CoordUtility::getX(130, 110, 110);
+  parts_.promo[2]->x = CoordUtility::getX(278, 298, 298);
+  for (const Placement& p : TABLE) (parts_.*p.child)->x = CoordUtility::getX(p.at480, p.at568, p.at694);
 }
 
 void SplashScreen::showSoundButtons(bool muted) {
-  if (auto b = part("settings/inside/mute_btn")) b->visible = !muted;
-  if (auto b = part("settings/inside/unmute_btn")) b->visible = muted;
+  parts_.mute->visible = !muted;
+  parts_.unmute->visible = muted;
 }
 
 // ---- Promotion row ----------------------------------------------------------------------
 
 void SplashScreen::setupPromo() {
-  if (!gameObj->apiHelper || !gameObj->apiHelper->promoLoader) return;
+  if (!gameObj->apiHelper->promoLoader) return;
   AppPromoLoader& loader = *gameObj->apiHelper->promoLoader;
   const auto& links = gameObj->apiHelper->settings.defaultPromoURLs;
   for (int n = 1; n <= AppPromoLoader::NUM_SLOTS; ++n) loader.setDefaultPromoURL(n, links[static_cast<std::size_t>(n - 1)]);
-  for (const char* name : {"promo1", "promo2", "promo3", "promolabel"}) {
-    if (auto p = part(name)) p->visible = false;
-  }
-  if (auto label = part<px::Container>("promolabel")) {
-    label->mouseEnabled = false;
-    label->mouseChildren = false;
-  }
+  for (const px::ContainerPtr& slot : parts_.promo) slot->visible = false;
+  parts_.promoLabel->visible = false;
+  parts_.promoLabel->mouseEnabled = false;
+  parts_.promoLabel->mouseChildren = false;
   loader.loadPromoButtonImages();
-  promoCheckId_ = clip->addEventListener(px::EventType::ENTER_FRAME, [this](px::Event&) { checkForPromos(); });
+  promoCheck_ = onFrame([this] { checkForPromos(); });
 }
 
 void SplashScreen::checkForPromos() {
-  if (!gameObj || !gameObj->apiHelper || !gameObj->apiHelper->promoLoader) return;
+  if (isDestroyed() || !gameObj->apiHelper->promoLoader) return;
   AppPromoLoader& loader = *gameObj->apiHelper->promoLoader;
   if (!loader.areAllIconsAvailable()) return;
   try {
     for (int n = 1; n <= AppPromoLoader::NUM_SLOTS; ++n) {
-      auto slot = part<px::Container>("promo" + std::to_string(n));
-      if (!slot) throw std::runtime_error("no promo" + std::to_string(n));
-      loader.showPromoButton(n, ArtLookup::part<px::Container>(slot, "holder"), 0, 0, 1);
-      slot->visible = true;
+      const auto at = static_cast<std::size_t>(n - 1);
+      loader.showPromoButton(n, parts_.promoHolder[at], 0, 0, 1);
+      parts_.promo[at]->visible = true;
     }
-    if (auto label = part("promolabel")) label->visible = true;
+    parts_.promoLabel->visible = true;
     Tracer::info("Promos attached to the Splash Screen");
   } catch (const std::exception& ex) {
     Tracer::error(std::string("Error attaching promos: ") + ex.what());
   }
-  if (promoCheckId_) clip->removeEventListener(promoCheckId_);
-  promoCheckId_ = 0;
+  unhook(promoCheck_);
 }
 
 void SplashScreen::cleanupPromo() {
-  if (promoCheckId_ && clip) clip->removeEventListener(promoCheckId_);
-  promoCheckId_ = 0;
-  if (gameObj && gameObj->apiHelper && gameObj->apiHelper->promoLoader) {
+  unhook(promoCheck_);
+  if (gameObj && gameObj->apiHelper->promoLoader) {
     gameObj->apiHelper->promoLoader->removePromoButtons();
     gameObj->apiHelper->promoLoader->cancelFetches();
   }
@@ -140,26 +155,24 @@ void SplashScreen::clickSettings(px::Event&) {
   playSound("buttonclick.wav");
   playSound("buttonclick.wav");
   hitWhichCheat = 0;
-  if (auto settings = part<px::Clip>("settings")) {
-    settings->visible = true;
-    settings->gotoAndPlay("show");
-  }
-  if (auto back = part("settings/inside/back_btn")) back->visible = true;
+  parts_.settings->visible = true;
+  parts_.settings->gotoAndPlay(art::splashScreenMC::settings::label_show);
+  parts_.settingsBack->visible = true;
 }
 
 void SplashScreen::clickSettingsBack(px::Event&) {
   playSound("buttonclick.wav");
-  if (auto settings = part<px::Clip>("settings")) settings->gotoAndPlay("hide");
-  if (auto back = part("settings/inside/back_btn")) back->visible = false;
+  parts_.settings->gotoAndPlay(art::splashScreenMC::settings::label_hide);
+  parts_.settingsBack->visible = false;
 }
 
 void SplashScreen::clickMute(px::Event&) {
-  if (gameObj->soundManager) gameObj->soundManager->muteSound();
+  gameObj->soundManager->muteSound();
   showSoundButtons(true);
 }
 
 void SplashScreen::clickUnmute(px::Event&) {
-  if (gameObj->soundManager) gameObj->soundManager->unmuteSound();
+  gameObj->soundManager->unmuteSound();
   playSound("buttonclick.wav");
   showSoundButtons(false);
 }
@@ -190,25 +203,17 @@ std::string SplashScreen::moreGamesPageURL() const { return moreGamesURL + "?pla
 
 void SplashScreen::clickMoreGames(px::Event&) {
   playSound("buttonclick.wav");
-  if (gameObj->apiHelper) gameObj->apiHelper->showAppStoreProduct(moreGamesPageURL());
+  gameObj->apiHelper->showAppStoreProduct(moreGamesPageURL());
 }
 
 void SplashScreen::clickCloseMoreGames(px::Event&) {
   playSound("buttonclick.wav");
-  if (auto frame = part("moregamesMC")) frame->visible = false;
+  parts_.moreGamesFrame->visible = false;
 }
 
-void SplashScreen::destroy() {
-  if (!gameObj) return;
-  hooks_.removeAll();
+void SplashScreen::onDestroy() {
   cleanupPromo();
-  if (auto frame = part("moregamesMC")) frame->visible = false;
-  if (clip) {
-    clip->removeFromParent();
-    gameObj->runtime.releaseLater(clip);
-  }
-  clip = nullptr;
-  gameObj = nullptr;
+  parts_.moreGamesFrame->visible = false;
 }
 
 }  // namespace ph

@@ -10,27 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "core/GameObject.h"
 #include "platform/Clip.h"
 #include "platform/Events.h"
-#include "utils/ArtLookup.h"
-#include "utils/ListenerHooks.h"
+#include "platform/TextField.h"
 
 namespace ph {
 
 class GameModule;
 
-class SplashScreen {
+class SplashScreen : public GameObject {
  public:
   // The five taps over the panel's hidden areas cheat1..cheat4 that switch cheat mode.
   static constexpr std::array<int, 5> CHEAT_SEQUENCE = {3, 1, 4, 1, 2};
 
   explicit SplashScreen(GameModule& gameObj, bool flag = true);
-  ~SplashScreen();
-  SplashScreen(const SplashScreen&) = delete;
-  SplashScreen& operator=(const SplashScreen&) = delete;
 
-  GameModule* gameObj;  // cleared by destroy()
-  px::ClipPtr clip;
   int hitWhichCheat = 0;
   std::string moreGamesURL;
   bool flag;  // kept as given; nothing reads it
@@ -39,7 +34,6 @@ class SplashScreen {
   void setupPromo();
   void checkForPromos();
   void cleanupPromo();
-  void destroy();
 
   void clickPlay(px::Event& e);
   void clickSettings(px::Event& e);
@@ -57,17 +51,24 @@ class SplashScreen {
 
  private:
   using Handler = void (SplashScreen::*)(px::Event&);
+  void onDestroy() override;
   void listen(const px::DisplayObjectPtr& target, Handler handler);
-  template <class T = px::DisplayObject>
-  std::shared_ptr<T> part(const std::string& path) const {
-    return ArtLookup::part<T>(clip, path);
-  }
   void playSound(const std::string& name);
   void placeChildren();
   void showSoundButtons(bool muted);
 
-  ListenerHooks hooks_;
-  px::ListenerId promoCheckId_ = 0;
+  struct Parts {
+    px::DisplayObjectPtr play, settingsButton, moreGamesButton, copyright;
+    std::array<px::ContainerPtr, 3> promo;
+    std::array<px::ContainerPtr, 3> promoHolder;
+    px::ContainerPtr promoLabel;
+    px::ClipPtr settings;
+    px::DisplayObjectPtr settingsBack, mute, unmute;
+    std::array<px::DisplayObjectPtr, 4> cheatArea;
+    px::TextFieldPtr version;
+    px::DisplayObjectPtr moreGamesFrame, moreGamesClose;
+  } parts_;
+  HookId promoCheck_ = 0;
 };
 
 }  // namespace ph

@@ -30,25 +30,29 @@ std::filesystem::path makeSaveDir() {
 
 }  // namespace
 
-Headless::Headless(int stageWidth, int stageHeight, std::filesystem::path assetsDir)
-    : saveDir_(makeSaveDir()),
+Headless::Headless(const Options& options)
+    : saveDir_(options.saveDir.empty() ? makeSaveDir() : options.saveDir),
       records_(std::make_unique<px::RecordStore>(saveDir_)),
       images_(std::make_unique<SdlImageDecoder>()),
       text_(std::make_unique<SdlTextRasterizer>()) {
+  std::error_code made;
+  std::filesystem::create_directories(saveDir_, made);
   px::Services services;
   services.clock = &clock_;
   services.sound = &sound_;
   services.records = records_.get();
-  services.images = images_.get();
+  services.images = options.decoder ? options.decoder : images_.get();
+  services.fetcher = options.fetcher;
   services.urls = &urls_;
-  services.assetsDir = assetsDir;
+  services.assetsDir = options.assetsDir;
   previousText_ = &px::textRasterizer();
   if (text_->ok()) px::setTextRasterizer(text_.get());
   runtime_ = std::make_unique<px::Runtime>(services);
-  runtime_->stage().setSize(stageWidth, stageHeight);
+  runtime_->stage().setSize(options.stageWidth, options.stageHeight);
+  const std::filesystem::path& assets = options.assetsDir;
   std::error_code ec;
-  if (!assetsDir.empty() && std::filesystem::is_regular_file(assetsDir / "library.json", ec))
-    runtime_->library().loadFile(assetsDir / "library.json");
+  if (options.loadLibrary && !assets.empty() && std::filesystem::is_regular_file(assets / "library.json", ec))
+    runtime_->library().loadFile(assets / "library.json");
 }
 
 Headless::~Headless() {

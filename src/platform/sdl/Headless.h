@@ -23,8 +23,21 @@ class Headless {
  public:
   static constexpr double FRAME_MS = 1000.0 / 30.0;
 
-  // assetsDir: where "assets/..." paths resolve; its library.json is loaded when present.
-  explicit Headless(int stageWidth = 960, int stageHeight = 640, std::filesystem::path assetsDir = {});
+  struct Options {
+    int stageWidth = 960, stageHeight = 640;
+    // Where "assets/..." paths resolve; its library.json is loaded when present and asked.
+    std::filesystem::path assetsDir;
+    bool loadLibrary = true;
+    // The save slots' folder (made when missing, removed with the harness); a fresh
+    // temporary one when empty.
+    std::filesystem::path saveDir;
+    // Stand-ins for the real image decoder and for the network (none: every fetch fails).
+    px::ImageDecoder* decoder = nullptr;
+    px::Fetcher* fetcher = nullptr;
+  };
+  explicit Headless(const Options& options);
+  explicit Headless(int stageWidth = 960, int stageHeight = 640, std::filesystem::path assetsDir = {})
+      : Headless(sized(stageWidth, stageHeight, std::move(assetsDir))) {}
   ~Headless();
   Headless(const Headless&) = delete;
   Headless& operator=(const Headless&) = delete;
@@ -55,6 +68,13 @@ class Headless {
   bool screenshot(const std::string& path);
 
  private:
+  static Options sized(int w, int h, std::filesystem::path assetsDir) {
+    Options o;
+    o.stageWidth = w;
+    o.stageHeight = h;
+    o.assetsDir = std::move(assetsDir);
+    return o;
+  }
   px::FakeClock clock_;
   px::NullSoundSystem sound_;
   px::RecordingUrlOpener urls_;

@@ -9,12 +9,11 @@ namespace px::sdl {
 
 namespace {
 
-double halfUp(double v) { return std::floor(v + 0.5); }
 
 std::uint8_t alphaByte(double a) {
   if (a <= 0) return 0;
   if (a >= 1) return 255;
-  return static_cast<std::uint8_t>(halfUp(a * 255.0));
+  return static_cast<std::uint8_t>(roundHalfUp(a * 255.0));
 }
 
 // Two triangles over the four corners of r mapped by m.
@@ -103,8 +102,8 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
   if (!tex || src.empty() || alpha <= 0) return;
   px::Matrix mm = m;
   if (snap && mm.a == 1 && mm.b == 0 && mm.c == 0 && mm.d == 1) {
-    mm.tx = halfUp(mm.tx);
-    mm.ty = halfUp(mm.ty);
+    mm.tx = roundHalfUp(mm.tx);
+    mm.ty = roundHalfUp(mm.ty);
   }
   const float w = float(data.width()), h = float(data.height());
   // The quad covers src in the data's own pixel space, so `m` applies unchanged.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Geometry.h"
 #include "platform/Log.h"
 #include "platform/SymbolLibrary.h"
 
@@ -97,14 +98,14 @@ int SdlSoundSystem::freeChannel() {
 
 void SdlSoundSystem::applyVolume(int channel) {
   const Slot& s = slots_[channel];
-  Mix_Volume(channel, int(std::floor(s.volume * master_ * MIX_MAX_VOLUME + 0.5)));
+  Mix_Volume(channel, int(px::roundHalfUp(s.volume * master_ * MIX_MAX_VOLUME)));
 }
 
 void SdlSoundSystem::applyPan(int channel) {
   const Slot& s = slots_[channel];
   double left = s.pan > 0 ? 1 - s.pan : 1, right = s.pan < 0 ? 1 + s.pan : 1;
   // 255 on both sides removes the panning effect altogether.
-  Mix_SetPanning(channel, Uint8(std::floor(left * 255 + 0.5)), Uint8(std::floor(right * 255 + 0.5)));
+  Mix_SetPanning(channel, Uint8(px::roundHalfUp(left * 255)), Uint8(px::roundHalfUp(right * 255)));
 }
 
 px::SoundChannel SdlSoundSystem::play(const std::string& name, double startMs, int loops, double volume,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Geometry.h"
 #include "platform/Log.h"
 
 #ifndef PATTYHAUS_FONT_DIR
@@ -13,7 +14,7 @@ namespace px::sdl {
 namespace {
 
 int pixelSize(double size) {
-  int s = int(std::floor(size + 0.5));
+  int s = int(px::roundHalfUp(size));
   return std::max(1, std::min(s, 512));
 }
 
@@ -85,7 +86,7 @@ void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px:
   const unsigned colorAlpha = fmt.color >> 24;
   const SDL_Color white{255, 255, 255, 255};
   double penX = x;
-  const int top = int(std::floor(y + 0.5));
+  const int top = int(px::roundHalfUp(y));
   std::uint32_t* dst = nullptr;
   for (const px::TextRun& run : runs) {
     if (run.text.empty()) continue;
@@ -98,7 +99,7 @@ void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px:
     SDL_FreeSurface(s);
     if (!argb) continue;
     if (!dst) dst = into.mutablePixels();
-    const int left = int(std::floor(penX + 0.5));
+    const int left = int(px::roundHalfUp(penX));
     for (int row = 0; row < argb->h; ++row) {
       int ty = top + row;
       if (ty < 0 || ty >= into.height()) continue;

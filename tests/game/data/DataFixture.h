@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "GameWorld.h"
 #include "core/GameModule.h"
 #include "data/CustomerData.h"
 #include "data/GameData.h"
@@ -30,34 +31,29 @@ inline std::filesystem::path freshFolder(const std::string& what) {
   return dir;
 }
 
+// The game's test world with an assets folder of its own (empty but for what a test writes
+// or registers) and a fresh record store.
 class DataFixture : public ::testing::Test {
  public:
   void SetUp() override {
-    folder = freshFolder("data");
-    std::filesystem::create_directories(folder / "records");
-    std::filesystem::create_directories(folder / "assets");
-    store = std::make_unique<px::RecordStore>(folder / "records");
-    px::Services services;
-    services.clock = &clock;
-    services.sound = &sound;
-    services.records = store.get();
-    services.images = imageDecoder();
-    services.assetsDir = folder / "assets";
-    runtime = std::make_unique<px::Runtime>(services);
-    gm = std::make_shared<GameModule>(*runtime);
-    gm->badgeOverlay = px::make<px::Container>();
-    registerArt();
-    gm->customerData = std::make_unique<CustomerData>(*gm);
-    gm->userData = std::make_unique<UserData>(*gm);
-    gm->gameData = std::make_unique<GameData>(*gm);
-    gm->challengeManager = std::make_unique<ChallengeManager>(*gm);
+    test::WorldOptions options;
+    options.width = 480;
+    options.height = 320;
+    options.generatedArt = false;
+    options.art = [this](px::Runtime& r) {
+      runtime = &r;
+      registerArt();
+    };
+    options.decoder = imageDecoder();
+    world = std::make_unique<test::GameWorld>(options);
+    gm = world->game;
+    folder = world->assets().parent_path();
+    store = &world->records();
   }
 
   void TearDown() override {
     gm.reset();
-    runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    world.reset();
   }
 
   // Art the data objects take from the library; none by default.
@@ -67,6 +63,7 @@ class DataFixture : public ::testing::Test {
   UserData& user() { return *gm->userData; }
   CustomerData& customers() { return *gm->customerData; }
   ChallengeManager& badges() { return *gm->challengeManager; }
+  px::NullSoundSystem& sound() const { return world->sound(); }
   px::Record record(int slot) { return store->load(UserData::slotRecordName(slot)); }
   void writeRecord(int slot, const px::Record& r) { ASSERT_TRUE(store->flush(UserData::slotRecordName(slot), r)); }
 
@@ -76,11 +73,10 @@ class DataFixture : public ::testing::Test {
     user().toppingsRevealed.assign(20, 1);
   }
 
-  std::filesystem::path folder;
-  px::FakeClock clock;
-  px::NullSoundSystem sound;
-  std::unique_ptr<px::RecordStore> store;
-  std::unique_ptr<px::Runtime> runtime;
+  std::unique_ptr<test::GameWorld> world;
+  std::filesystem::path folder;  // holds assets/
+  px::Runtime* runtime = nullptr;
+  px::RecordStore* store = nullptr;
   std::shared_ptr<GameModule> gm;
 };
 

@@ -14,14 +14,13 @@ class ChallengeManagerTest : public DataFixture {
  protected:
   void SetUp() override {
     DataFixture::SetUp();
-    gm->soundManager = std::make_unique<SoundManager>(*gm);
     user().createNewSlot(1, "Dovran", "dovran");
   }
   void serve(const std::string& customer, double w, double g, double b, std::vector<std::string> names = {}) {
     badges().recordServeOrder(customer, w, g, b, 100, names);
   }
   // How often the panel's sound has been played.
-  int starSounds() const { return static_cast<int>(std::count(sound.history.begin(), sound.history.end(), "getstar.wav")); }
+  int starSounds() const { return static_cast<int>(std::count(sound().history.begin(), sound().history.end(), "getstar.wav")); }
 };
 
 TEST_F(ChallengeManagerTest, TheBadgeTable) {

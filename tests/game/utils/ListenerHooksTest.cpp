@@ -1,5 +1,7 @@
 #include "utils/ListenerHooks.h"
 
+#include "platform/DisplayObject.h"
+
 #include <gtest/gtest.h>
 
 namespace {

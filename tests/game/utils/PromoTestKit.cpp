@@ -210,44 +210,25 @@ void addTitleArt(px::SymbolLibrary& library) {
 
 // ---- World ------------------------------------------------------------------------------
 
-World::World(px::Fetcher* fetcher, px::ImageDecoder* decoder) {
-  auto folder = std::filesystem::temp_directory_path() /
-                ("pattyhaus-title-test-" + std::to_string(::getpid()));
-  records = std::make_unique<px::RecordStore>(folder);
-  px::Services services;
-  services.clock = &clock;
-  services.sound = &sound;
-  services.records = records.get();
-  services.images = decoder ? decoder : &keyed;
-  services.fetcher = fetcher ? fetcher : &scripted;
-  services.urls = &urls;
-  services.assetsDir = PATTYHAUS_TEST_ASSETS;
-  runtime = std::make_unique<px::Runtime>(services);
-  runtime->stage().setSize(480, 320);
-  addTitleArt(runtime->library());
-  game = std::make_shared<ph::GameModule>(*runtime);
-  runtime->stage().addChild(game);
-  if (!game->gameStage) {
-    game->gameStage = px::make<px::Container>();
-    game->addChild(game->gameStage);
-  }
-  if (!game->soundManager) game->soundManager = std::make_unique<ph::SoundManager>(*game);
-  if (!game->apiHelper) {
-    game->apiHelper = std::make_unique<ph::APIHelper>(*game);
-    game->apiHelper->initAPI();
-    game->apiHelper->initExtensions();
-  }
+World::World(px::Fetcher* fetcher, px::ImageDecoder* decoder)
+    : GameWorld([&] {
+        ph::test::WorldOptions o;
+        o.width = 480;
+        o.height = 320;
+        o.loadLibrary = false;
+        o.art = [](px::Runtime& r) { addTitleArt(r.library()); };
+        o.decoder = decoder ? decoder : &keyed;
+        o.fetcher = fetcher ? fetcher : &scripted;
+        return o;
+      }()),
+      clock(GameWorld::clock()),
+      sound(GameWorld::sound()),
+      urls(headless.urls()),
+      runtime(&GameWorld::runtime()) {
   loader().promoLog = [this](const std::string& m) { promoLog.push_back(m); };
-  ph::CoordUtility::setGameModule(game.get());
 }
 
-World::~World() {
-  ph::CoordUtility::setGameModule(nullptr);
-  if (game) game->removeFromParent();
-  game.reset();
-  runtime->pump();
-  runtime.reset();
-}
+World::~World() = default;
 
 ph::AppPromoLoader& World::loader() { return *game->apiHelper->promoLoader; }
 

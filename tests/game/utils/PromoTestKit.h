@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "core/GameModule.h"
 #include "platform/BitmapData.h"
 #include "platform/Loader.h"
@@ -70,18 +71,22 @@ px::BitmapDataPtr codedIcon(const ph::AppPromoLoader& book, const std::string& l
 // Registers the title screen's art and the fallback clips in the runtime's library.
 void addTitleArt(px::SymbolLibrary& library);
 
-// A headless runtime with the root object, its layers, the store glue and the loader.
-struct World {
-  explicit World(px::Fetcher* fetcher = nullptr, px::ImageDecoder* decoder = nullptr);
-  ~World();
-  px::FakeClock clock;
-  px::NullSoundSystem sound;
-  px::RecordingUrlOpener urls;
+// The stand-ins a World answers with; made before the world that uses them.
+struct WorldStandIns {
   ScriptedFetcher scripted;
   KeyedDecoder keyed;
-  std::unique_ptr<px::RecordStore> records;
-  std::unique_ptr<px::Runtime> runtime;
-  std::shared_ptr<ph::GameModule> game;
+};
+
+// The game's test world on a 480 x 320 window (the layers unscaled) with the title screen's
+// test art instead of the generated library, a fetcher the test answers and a decoder of
+// made-up bodies unless others are given.
+struct World : WorldStandIns, ph::test::GameWorld {
+  explicit World(px::Fetcher* fetcher = nullptr, px::ImageDecoder* decoder = nullptr);
+  ~World();
+  px::FakeClock& clock;
+  px::NullSoundSystem& sound;
+  px::RecordingUrlOpener& urls;
+  px::Runtime* runtime;
   std::vector<std::string> promoLog;
 
   ph::AppPromoLoader& loader();
