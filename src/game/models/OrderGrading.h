@@ -10,7 +10,7 @@
 // player's side from UserData), calls grade() once per served burger, keeps the OrderGrade's
 // decisions in its own fields and hands the sums to the day with addToDailyScore().
 //
-// Every formula is evaluated in IEEE doubles exactly in the order it is written below, so that
+// Every formula is evaluated in IEEE doubles exactly in the order OrderGrading.cpp writes it, so
 // a grade never moves by one at a floor or a rounding on another compiler or CPU: the build
 // turns contraction off (-ffp-contract=off, top-level CMakeLists.txt) so no product and sum are
 // fused into a single rounding. Rounding is MathUtility::roundHalfUp. A grade, the points or the
