@@ -355,10 +355,11 @@ void GameModule::setupGame(const std::optional<YesterdayRecord>& yesterday) {
     dayObjects_[static_cast<std::size_t>(k)] = factory->createDayObject(static_cast<DayObjectKind>(k), *this);
   }
 
-  if (day > 1) {
-    showStartDayPanel(yesterday);
-  } else {
-    showStartDayScreen();
+  const bool shown = day > 1 ? showScreen(ScreenKind::StartDayPanel, yesterday) : showScreen(ScreenKind::StartDay);
+  if (!shown && !screen(day > 1 ? ScreenKind::StartDayPanel : ScreenKind::StartDay)) {
+    // The screens between days are not in this build: the day opens at once.
+    Tracer::warn("No screen before the day: it starts at once.");
+    prepareGameAssets();
   }
 }
 
@@ -394,7 +395,33 @@ void GameModule::startGame() {
 
 void GameModule::startEndOfDay() {
   removeGame();
-  showEndOfDayScreen();
+  if (showScreen(ScreenKind::EndOfDay) || screen(ScreenKind::EndOfDay)) return;
+  // Without the results screen, what it does for the game goes on all the same: the day is
+  // banked and saved, and the next one is set up.
+  Tracer::warn("No results screen: the day is saved and the next one set up at once.");
+  userData->saveScores();
+  setupGame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tutorial's steps
+
+bool GameModule::isTraining(std::initializer_list<int> steps) const {
+  if (!tutorialRunning()) return false;
+  for (int step : steps)
+    if (step == trainingStep) return true;
+  return false;
+}
+
+void GameModule::finishTrainingStep(std::initializer_list<int> steps) {
+  if (isTraining(steps)) nextTrainingStep();
+}
+
+void GameModule::nextTrainingStep() {
+  if (!tutorialRunning()) return;
+  ++trainingStep;
+  trainingTimer = 0;
+  if (trainingStep > totalTrainingSteps) training = false;
 }
 
 void GameModule::clearDayFields() {

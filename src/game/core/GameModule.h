@@ -11,6 +11,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,7 +80,11 @@ class GameModule : public px::Clip {
   int normalCookTime = 5200;
   int trainingCookTime = 4200;
 
-  // Tutorial.
+  // Tutorial: `training` is set for day one by setupGame. Its hint clip and its steps are not
+  // in this build yet, so tutorialRunning() (and with it isTraining) answers false and day one
+  // is played as an ordinary day, with day one's own line-up and cook-time scale. The game
+  // asks tutorialRunning() or isTraining(), never `training` itself.
+  static constexpr bool TUTORIAL_IN_BUILD = false;
   bool training = false;
   int trainingStep = 1;
   int totalTrainingSteps = 31;
@@ -169,6 +174,13 @@ class GameModule : public px::Clip {
   void removeNewToppingScreen();
   void showMenuScreen();
   void removeMenuScreen();
+
+  // The tutorial's step counter: isTraining is true while the tutorial runs at one of the
+  // given steps; finishTrainingStep advances (at most one step) only from one of them.
+  bool tutorialRunning() const { return TUTORIAL_IN_BUILD && training; }
+  bool isTraining(std::initializer_list<int> steps) const;
+  void finishTrainingStep(std::initializer_list<int> steps);
+  void nextTrainingStep();
 
   // The day's life cycle.
   void setupGame(const std::optional<YesterdayRecord>& yesterday = std::nullopt);

@@ -26,7 +26,11 @@ class TitleScreen : public ::testing::Test {
   void TearDown() override {
     if (screen) screen->destroy();
   }
-  void open() { screen = std::make_shared<ph::SplashScreen>(*world.game); }
+  void open() {
+    // A screen is ended before the next is made, as the root object does.
+    if (screen) screen->destroy();
+    screen = std::make_shared<ph::SplashScreen>(*world.game);
+  }
   px::DisplayObjectPtr part(const std::string& path) { return screen->clip->findByPath(path); }
   std::shared_ptr<px::Clip> settings() { return std::dynamic_pointer_cast<px::Clip>(part("settings")); }
   void press(const std::string& path) { world.pressObject(part(path)); }
