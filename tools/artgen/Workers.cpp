@@ -142,7 +142,7 @@ StandPose standPose(int frame) {
   if (frame <= 3) {
     const double lift[] = {0, 7, 14, 5};
     p.upper[0] = p.upper[1] = frame == 2 ? 158 : 146;
-    p.fore[0] = p.fore[1] = frame == 2 ? 172 : 160;
+    p.fore[0] = p.fore[1] = frame == 2 ? 174 : 172;
     p.lift = lift[frame];
     p.face.mouth = MouthPose::Grin;
     p.face.eyes = EyePose::Happy;
@@ -153,8 +153,8 @@ StandPose standPose(int frame) {
   }
   if (frame <= 8) {
     const double tilt[] = {-7, -3.5, 0, 3.5, 7};
-    p.upper[0] = p.upper[1] = 6;
-    p.fore[0] = p.fore[1] = 124;
+    p.upper[0] = p.upper[1] = -4;
+    p.fore[0] = p.fore[1] = 118;
     p.headTilt = tilt[frame - 4];
     p.face.brows = BrowPose::Worried;
     p.face.mouth = frame % 2 ? MouthPose::Wavy : MouthPose::Closed;

@@ -355,6 +355,9 @@ void CustomerPainter::drawHair(cairo_t* cr, double turn, double lw) const {
       fillInk(cr, hc, lw);
       break;
     case HairStyle::Curly: {
+      // Under a hat the curls are pushed up off the brows.
+      const bool hatted = look.hat != HatKind::None && look.hat != HatKind::Headband;
+      const double fringe = hatted ? 0.6 : 0.48;
       std::vector<Pt> pts;
       constexpr int BUMPS = 9;
       for (int i = 0; i <= BUMPS * 6; ++i) {
@@ -365,7 +368,7 @@ void CustomerPainter::drawHair(cairo_t* cr, double turn, double lw) const {
       }
       for (int i = BUMPS * 4; i >= 0; --i) {
         double x = -rx * 0.95 + rx * 1.9 * i / (BUMPS * 4) + tx * (1 - std::fabs(i / 18.0 - 1));
-        double y = -ry * 0.48 + ry * 0.06 * std::cos(i * 2 * PI / 4);
+        double y = -ry * fringe + ry * 0.06 * std::cos(i * 2 * PI / 4);
         pts.push_back({x, y});
       }
       polyline(cr, pts);
@@ -403,6 +406,17 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
     setRgb(cr, lighter(c, 0.45));
     cairo_set_line_width(cr, lw * 1.4);
     cairo_stroke(cr);
+  };
+  // A cap over the crown down to cutY, filled; the clip is then left on it for its details
+  // until the caller restores.
+  auto crownCap = [&](double grow, double cutY, const Rgb& fill) {
+    crownPath(cr, point, grow, cutY);
+    cairo_close_path(cr);
+    fillInk(cr, fill, lw);
+    cairo_save(cr);
+    crownPath(cr, point, grow, cutY);
+    cairo_close_path(cr);
+    cairo_clip(cr);
   };
   switch (look.hat) {
     case HatKind::None:
@@ -468,13 +482,7 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
     }
     case HatKind::Bandana: {
       // A kerchief tied over the crown, knotted at the back with two short tails.
-      crownPath(cr, point, 1.09, -ry * 0.5);
-      cairo_close_path(cr);
-      fillInk(cr, c, lw);
-      cairo_save(cr);
-      crownPath(cr, point, 1.09, -ry * 0.5);
-      cairo_close_path(cr);
-      cairo_clip(cr);
+      crownCap(1.09, -ry * 0.5, c);
       setRgb(cr, palette::CREAM);
       for (int row = 0; row < 3; ++row)
         for (int col = -3; col <= 3; ++col) {
@@ -504,13 +512,7 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
     case HatKind::Beanie: {
       oval(cr, 0, -ry * 1.22, rx * 0.2, rx * 0.2);
       fillInk(cr, look.accent, lw);
-      crownPath(cr, point, 1.13, -ry * 0.32);
-      cairo_close_path(cr);
-      fillInk(cr, c, lw);
-      cairo_save(cr);
-      crownPath(cr, point, 1.13, -ry * 0.32);
-      cairo_close_path(cr);
-      cairo_clip(cr);
+      crownCap(1.13, -ry * 0.32, c);
       cairo_rectangle(cr, -rx * 2, -ry * 0.56, rx * 4, ry * 0.3);
       fillInk(cr, darker(c, 0.18), lw);
       cairo_restore(cr);
@@ -621,13 +623,7 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
       break;
     }
     case HatKind::Sailor: {
-      crownPath(cr, point, 1.09, -ry * 0.5);
-      cairo_close_path(cr);
-      fillInk(cr, c, lw);
-      cairo_save(cr);
-      crownPath(cr, point, 1.09, -ry * 0.5);
-      cairo_close_path(cr);
-      cairo_clip(cr);
+      crownCap(1.09, -ry * 0.5, c);
       cairo_rectangle(cr, -rx * 2, -ry * 0.7, rx * 4, ry * 0.2);
       fillInk(cr, look.accent, lw);
       cairo_restore(cr);
@@ -1606,7 +1602,7 @@ void CustomerPainter::drawSmallFrame(cairo_t* cr, int frame) const {
 // Its far side (the picture's left) is drawn first and a little darker.
 void CustomerPainter::drawFigure(cairo_t* cr, double stride, double lift) const {
   const double lw = 2.0;
-  const double cx = 58, ground = 192;
+  const double cx = 58, ground = 191;
   const double shoulderY = 92 - lift, hipY = 146 - lift * 0.5;
   const double half = look.build == Build::Slim ? 21 : look.build == Build::Medium ? 24 : 29;
   const double left = cx - half, right = cx + half;
@@ -1626,7 +1622,7 @@ void CustomerPainter::drawFigure(cairo_t* cr, double stride, double lift) const 
   cairo_translate(cr, -cx, -FIGURE_H);
 
   // A soft shadow on the floor, wider than the stride.
-  oval(cr, cx + 1, ground + 3, half + 12, 4.5);
+  oval(cr, cx + 1, ground + 3, half + 12, 3.2);
   cairo_set_source_rgba(cr, INK.r, INK.g, INK.b, 0.16);
   cairo_fill(cr);
 

@@ -1,8 +1,9 @@
 // The story intro's pictures: the staff room with the apron on its hook, the kitchen with
 // its grill (cold, then glowing with flames and patties), the front counter, the caption bar,
-// the sparkle and the skip button. The street scene is the title screen's backdrop, and the
-// cooks and the first customer come from their customer sheets; the timelines that put it
-// all together are art/symbols/intro.json.
+// the sparkle and the skip button. The street scene is the title screen's backdrop, the
+// cooks and the first customer come from their customer sheets (the cooks arriving in their
+// own jackets from the sheets Workers.cpp draws); the timelines that put it all together are
+// art/symbols/intro.json.
 #include <cmath>
 #include <string>
 

@@ -23,15 +23,15 @@ constexpr Rgb GO_GREEN = hex(0x4ea446);
 
 // A rounded pill button with a label and a shine on its upper half.
 void pill(cairo_t* cr, int w, int h, Rgb fill, const std::string& label, double size) {
-  roundedRect(cr, 2, 3, w - 4, h - 5, (h - 5) / 2.0);
+  roundedRect(cr, 2, 4, w - 4, h - 6, (h - 6) / 2.0);
   setColour(cr, pal::INK, 0.35);
   cairo_fill(cr);
-  roundedRect(cr, 2, 1, w - 4, h - 5, (h - 5) / 2.0);
+  roundedRect(cr, 2, 2, w - 4, h - 6, (h - 6) / 2.0);
   fillOutline(cr, fill, 2);
-  roundedRect(cr, 8, 4, w - 16, (h - 5) / 2.0 - 2, (h - 5) / 4.0);
+  roundedRect(cr, 8, 5, w - 16, (h - 6) / 2.0 - 2, (h - 6) / 4.0);
   setColour(cr, pal::WHITE, 0.25);
   cairo_fill(cr);
-  text(cr, label, w / 2.0, h / 2.0 + size * 0.33, size, pal::WHITE, Align::Center, 2);
+  text(cr, label, w / 2.0, h / 2.0 + 0.5 + size * 0.33, size, pal::WHITE, Align::Center, 2);
 }
 
 // ---- The room ---------------------------------------------------------------------------
@@ -75,18 +75,18 @@ void wallClock(cairo_t* cr, double cx, double cy) {
   highlight(cr, cx, cy, 11.5, 11.5, 0.6);
 }
 
-// A teal felt pennant, 24 wide, hanging from a pin at (x + 12, y).
-void pennant(cairo_t* cr, double x, double y) {
+// A felt pennant `w` wide and `h` long, hanging from a pin at (x + w / 2, y).
+void pennant(cairo_t* cr, double x, double y, double w, double h, Rgb felt) {
   cairo_move_to(cr, x, y + 4);
-  cairo_line_to(cr, x + 24, y + 4);
-  cairo_line_to(cr, x + 12, y + 54);
+  cairo_line_to(cr, x + w, y + 4);
+  cairo_line_to(cr, x + w / 2, y + h);
   cairo_close_path(cr);
-  fillOutline(cr, pal::DINER_TEAL, 1.6);
-  cairo_rectangle(cr, x, y + 4, 24, 5);
+  fillOutline(cr, felt, 1.6);
+  cairo_rectangle(cr, x, y + 4, w, 4);
   fillOutline(cr, pal::CREAM, 1.2);
-  ellipse(cr, x + 12, y + 24, 5.5, 5.5);
-  fillOutline(cr, pal::MUSTARD, 1.2);
-  ellipse(cr, x + 12, y + 2, 2.5, 2.5);
+  ellipse(cr, x + w / 2, y + 4 + h * 0.34, w * 0.2, w * 0.2);
+  fillOutline(cr, pal::MUSTARD, 1.1);
+  ellipse(cr, x + w / 2, y + 2, 2.2, 2.2);
   fillOutline(cr, pal::DINER_RED, 1);
 }
 
@@ -121,28 +121,30 @@ void backdrop(cairo_t* cr, int w, int h) {
       setColour(cr, (row + col) % 2 ? TILE_DARK : TILE_LIGHT);
       cairo_fill(cr);
     }
-  // Wall pieces at the sides the cards leave free on wide screens. The backdrop's x 64..576
-  // is seen at 16:10, 36..604 at 16:9 and all of it from 2:1: each piece lies wholly inside
-  // one of those bands' margins, so a screen shows it whole or not at all, never a sliver.
-  for (double fx : {38.0, 578.0}) framedBurger(cr, fx, 86);
+  // Wall pieces at the sides the cards leave free on wide screens. Shown from x -80, the
+  // backdrop's edges fall at x 80 (3:2), 64 (16:10), 53.3 (5:3), 35.6 (16:9) and 0 (2:1
+  // and wider), and the same from the right: each piece lies between two of those edges,
+  // so a screen shows it whole or not at all, never a sliver of it.
+  pennant(cr, 39, 80, 12, 44, pal::DINER_TEAL);
+  pennant(cr, 589, 80, 12, 44, pal::DINER_RED);
   wallClock(cr, 18, 104);
-  pennant(cr, 608, 78);
+  framedBurger(cr, 608, 86);
 }
 
 // A title banner: white letters on a red ribbon.
 void banner(cairo_t* cr, int w, int h, const std::string& words) {
-  cairo_move_to(cr, 0, 8);
+  cairo_move_to(cr, 2.5, 8);
   cairo_line_to(cr, 16, 8);
   cairo_line_to(cr, 16, h - 4);
-  cairo_line_to(cr, 0, h - 4);
-  cairo_line_to(cr, 8, (h + 4) / 2.0);
+  cairo_line_to(cr, 2.5, h - 4);
+  cairo_line_to(cr, 9, (h + 4) / 2.0);
   cairo_close_path(cr);
   fillOutline(cr, darker(pal::DINER_RED, 0.2), 1.6);
-  cairo_move_to(cr, w, 8);
+  cairo_move_to(cr, w - 2.5, 8);
   cairo_line_to(cr, w - 16, 8);
   cairo_line_to(cr, w - 16, h - 4);
-  cairo_line_to(cr, w, h - 4);
-  cairo_line_to(cr, w - 8, (h + 4) / 2.0);
+  cairo_line_to(cr, w - 2.5, h - 4);
+  cairo_line_to(cr, w - 9, (h + 4) / 2.0);
   cairo_close_path(cr);
   fillOutline(cr, darker(pal::DINER_RED, 0.2), 1.6);
   roundedRect(cr, 10, 2, w - 20, h - 10, 6);
@@ -157,7 +159,7 @@ void characterBanner(cairo_t* cr, int w, int h) { banner(cr, w, h, "Who's Cookin
 // 146 x 236: an order ticket with a torn lower edge and a red header band for the name.
 void card(cairo_t* cr, int w, int h) {
   auto ticket = [&](double dx, double dy) {
-    const double bottom = h - 6 + dy;
+    const double bottom = h - 7 + dy;
     cairo_move_to(cr, 6 + dx, 2 + dy);
     cairo_line_to(cr, w - 6 + dx, 2 + dy);
     cairo_line_to(cr, w - 6 + dx, bottom);
@@ -184,7 +186,7 @@ void card(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   // A pin at the top.
-  ellipse(cr, w / 2.0, 6, 5, 5);
+  ellipse(cr, w / 2.0, 7, 5, 5);
   fillOutline(cr, pal::MUSTARD, 1.4);
 }
 
@@ -309,10 +311,10 @@ void unmuteButton(cairo_t* cr, int w, int h) { speaker(cr, w, h, true); }
 // the character's own customer sheet lies on it in the clip.
 void characterCard(cairo_t* cr, int frame, int w, int h) {
   const Rgb back = frame == 0 ? hex(0x7cc7e8) : hex(0xf4a7b9);
-  roundedRect(cr, 4, 6, w - 8, h - 10, 14);
+  roundedRect(cr, 5, 7, w - 9, h - 11, 14);
   setColour(cr, pal::INK, 0.3);
   cairo_fill(cr);
-  roundedRect(cr, 2, 2, w - 8, h - 10, 14);
+  roundedRect(cr, 3, 3, w - 9, h - 11, 14);
   fillOutline(cr, pal::PAPER, 2.4);
   roundedRect(cr, 10, 10, w - 24, 146, 10);
   fillOutline(cr, back, 1.6);
@@ -337,7 +339,7 @@ void characterCard(cairo_t* cr, int frame, int w, int h) {
 
 // 104 x 28, two frames: a code not chosen (0) and chosen (1).
 void cheatButton(cairo_t* cr, int frame, int w, int h) {
-  roundedRect(cr, 2, 2, w - 4, h - 4, 6);
+  roundedRect(cr, 2.5, 2.5, w - 5, h - 5, 6);
   fillOutline(cr, frame == 0 ? hex(0x4a4a58) : pal::DINER_RED, frame == 0 ? 1.8 : 2.6, frame == 0 ? pal::INK : pal::MUSTARD);
 }
 

@@ -267,16 +267,17 @@ void drawLogo(cairo_t* cr, int width, int height) {
 }
 
 void drawPlayButton(cairo_t* cr, int width, int height) {
-  roundedRect(cr, 3, 6, width - 6, height - 8, (height - 8) / 2.0);
+  // Face and shadow keep their outline a unit inside the canvas all round.
+  roundedRect(cr, 3, 7, width - 6, height - 9, (height - 9) / 2.0);
   setColour(cr, pal::INK);
   cairo_fill(cr);
-  roundedRect(cr, 3, 2, width - 6, height - 9, (height - 9) / 2.0);
+  roundedRect(cr, 3, 3, width - 6, height - 10, (height - 10) / 2.0);
   fillOutline(cr, pal::DINER_RED, 2.5);
   // The shine runs round the upper left corner and along the top, clear of the arrow.
-  const double r = (height - 9) / 2.0;
+  const double r = (height - 10) / 2.0;
   cairo_new_path(cr);
-  cairo_arc(cr, 3 + r, 2 + r, r - 5.5, M_PI * 1.18, M_PI * 1.5);
-  cairo_line_to(cr, width * 0.42, 7.5);
+  cairo_arc(cr, 3 + r, 3 + r, r - 5, M_PI * 1.18, M_PI * 1.5);
+  cairo_line_to(cr, width * 0.42, 8);
   setColour(cr, pal::WHITE, 0.55);
   cairo_set_line_width(cr, 3.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -290,7 +291,7 @@ void drawPlayButton(cairo_t* cr, int width, int height) {
 }
 
 void roundButton(cairo_t* cr, int width, int height, Rgb fill) {
-  const double c = width / 2.0, r = width / 2.0 - 3;
+  const double c = width / 2.0, r = width / 2.0 - 3.5;
   ellipse(cr, c, c + 2, r, r);
   setColour(cr, pal::INK);
   cairo_fill(cr);
@@ -319,10 +320,10 @@ void drawSettingsButton(cairo_t* cr, int width, int height) {
 }
 
 void drawMoreGamesButton(cairo_t* cr, int width, int height) {
-  roundedRect(cr, 3, 5, width - 6, height - 7, 10);
+  roundedRect(cr, 3, 6, width - 6, height - 8, 10);
   setColour(cr, pal::INK);
   cairo_fill(cr);
-  roundedRect(cr, 3, 2, width - 6, height - 8, 10);
+  roundedRect(cr, 3, 3, width - 6, height - 9, 10);
   fillOutline(cr, pal::MUSTARD, 2.5);
   const Rgb tiles[] = {pal::DINER_RED, pal::DINER_TEAL, pal::BUN, hex(0xe86fa5)};
   for (int i = 0; i < 4; ++i) {
