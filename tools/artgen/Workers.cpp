@@ -1,417 +1,79 @@
 // The two player characters, "dovran" and "selwa", in their diner uniforms: taking orders,
-// standing through the day's results, celebrating a rank, and peeking into the lobby.
+// standing through the day's results, celebrating a rank, and peeking into the lobby. They
+// are drawn by the customers' painter from the same looks as their portraits and walking
+// figures, so each cook is one person on every screen.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Paint.h"
 #include "Registry.h"
+#include "customers/CustomerLook.h"
+#include "customers/CustomerPainter.h"
 
 namespace artgen {
 namespace {
 
 using namespace palette;
 
-struct Look {
-  Rgb skin, hair;
-  bool ponytail;
-};
-const Look DOVRAN = {hex(0xb8794a), hex(0x2b1d16), false};
-const Look SELWA = {hex(0xf0c08e), hex(0x6a3a22), true};
+// The painter works in the portrait's units: head centre (115, 88), feet on STAND_GROUND.
+constexpr double BODY_X = 115, HEAD_Y = 88;
+constexpr double GROUND = CustomerPainter::STAND_GROUND;
 
-constexpr Rgb SHIRT = hex(0xfdfbf5);
-constexpr Rgb APRON = hex(0xd4402c);
-constexpr Rgb TROUSERS = hex(0x34425e);
-constexpr Rgb SHOES = hex(0x2a2220);
-
-enum class Mouth { Smile, Grin, Flat, Wavy, Frown, Open };
-enum class Eyes { Open, Happy, Sad, Side };
-enum class Holding { Nothing, Notepad };
-
-struct Pose {
-  // Arm directions in degrees: 0 hangs down, 90 points outwards, 180 straight up;
-  // negative angles swing across the body. Index 0 is the arm on the picture's left.
-  double upper[2] = {8, 8};
-  double fore[2] = {4, 4};
-  double lift = 0;     // the whole figure up (jumping)
-  double headTilt = 0; // degrees
-  double headDrop = 0; // the head sinks (sad)
-  double lookX = 0;    // eyes and mouth move sideways (looking at someone)
-  Mouth mouth = Mouth::Smile;
-  Eyes eyes = Eyes::Open;
-  bool legs = true;
-  bool bentLegs = false;
-  Holding holding = Holding::Nothing;
-  bool pen = false;     // a pen in the right hand
-  bool tear = false;
-  bool sweat = false;
-};
-
-struct Point {
-  double x, y;
-};
-
-Point along(Point p, double deg, double len, int side) {
-  const double a = deg * M_PI / 180;
-  return {p.x + side * std::sin(a) * len, p.y + std::cos(a) * len};
+const CustomerPainter& painterOf(int who) {
+  static const CustomerPainter dovran(CustomerLook::forArtName("Dovran"));
+  static const CustomerPainter selwa(CustomerLook::forArtName("Selwa"));
+  return who == 0 ? dovran : selwa;
 }
 
-void limb(cairo_t* cr, Point a, Point b, double width, Rgb colour) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  setColour(cr, INK);
-  cairo_set_line_width(cr, width + OUTLINE * 2);
-  cairo_stroke(cr);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  setColour(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+// Puts the painter's units into a frame: `scale` of them to a unit, the body's middle on
+// frame x `x` and the head's centre on frame y `headY`.
+void place(cairo_t* cr, double x, double headY, double scale) {
+  cairo_translate(cr, x, headY);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -BODY_X, -HEAD_Y);
 }
 
-void arm(cairo_t* cr, const Look& look, const Pose& pose, int i, Point* handOut) {
-  const int side = i == 0 ? -1 : 1;
-  const Point shoulder = {side * 19.0, 8};
-  const Point elbow = along(shoulder, pose.upper[i], 25, side);
-  const Point hand = along(elbow, pose.fore[i], 23, side);
-  limb(cr, shoulder, elbow, 10, look.skin);
-  limb(cr, elbow, hand, 9, look.skin);
-  // Short sleeve over the upper arm.
-  const Point sleeve = along(shoulder, pose.upper[i], 11, side);
-  limb(cr, shoulder, sleeve, 13, SHIRT);
-  ellipse(cr, hand.x, hand.y, 6, 6);
-  fillOutline(cr, look.skin);
-  *handOut = hand;
-}
-
-void head(cairo_t* cr, const Look& look, const Pose& pose) {
-  cairo_save(cr);
-  cairo_translate(cr, 0, pose.headDrop);
-  cairo_rotate(cr, pose.headTilt * M_PI / 180);
-  const double hx = 0, hy = -24;
-  if (look.ponytail) {
-    // The ponytail swings out behind the head.
-    cairo_move_to(cr, -12, hy - 10);
-    cairo_curve_to(cr, -34, hy - 12, -36, hy + 14, -26, hy + 26);
-    cairo_curve_to(cr, -24, hy + 12, -20, hy + 2, -10, hy - 2);
-    cairo_close_path(cr);
-    fillOutline(cr, look.hair);
-  }
-  // Neck, ears, face.
-  roundedRect(cr, -6, hy + 14, 12, 14, 4);
-  fillOutline(cr, darker(look.skin, 0.08));
-  for (double s : {-1.0, 1.0}) {
-    ellipse(cr, hx + s * 19, hy + 2, 4, 5);
-    fillOutline(cr, look.skin);
-  }
-  ellipse(cr, hx, hy, 19, 21);
-  fillOutline(cr, look.skin);
-  // Hair.
-  if (look.ponytail) {
-    cairo_move_to(cr, -19, hy + 2);
-    cairo_curve_to(cr, -22, hy - 26, 22, hy - 26, 19, hy + 2);
-    cairo_curve_to(cr, 16, hy - 10, 6, hy - 14, -2, hy - 12);
-    cairo_curve_to(cr, -10, hy - 8, -16, hy - 6, -19, hy + 2);
-    cairo_close_path(cr);
-    fillOutline(cr, look.hair);
-    // A red visor band.
-    cairo_move_to(cr, -19, hy - 9);
-    cairo_curve_to(cr, -10, hy - 17, 10, hy - 17, 19, hy - 9);
-    setColour(cr, INK);
-    cairo_set_line_width(cr, 6.5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, -19, hy - 9);
-    cairo_curve_to(cr, -10, hy - 17, 10, hy - 17, 19, hy - 9);
-    setColour(cr, APRON);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-  } else {
-    cairo_move_to(cr, -19, hy - 2);
-    cairo_curve_to(cr, -20, hy - 22, 20, hy - 22, 19, hy - 2);
-    cairo_curve_to(cr, 14, hy - 10, -14, hy - 10, -19, hy - 2);
-    cairo_close_path(cr);
-    fillOutline(cr, look.hair);
-    // A white diner cap with a red stripe.
-    cairo_move_to(cr, -18, hy - 10);
-    cairo_line_to(cr, -14, hy - 26);
-    cairo_curve_to(cr, -4, hy - 32, 6, hy - 32, 15, hy - 26);
-    cairo_line_to(cr, 18, hy - 10);
-    cairo_curve_to(cr, 8, hy - 14, -8, hy - 14, -18, hy - 10);
-    cairo_close_path(cr);
-    fillOutline(cr, SHIRT);
-    cairo_move_to(cr, -17, hy - 13);
-    cairo_curve_to(cr, -8, hy - 17, 8, hy - 17, 17.5, hy - 13);
-    setColour(cr, APRON);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
-  }
-  // Eyes.
-  const double ex = pose.lookX, ey = hy + 1;
-  for (double s : {-1.0, 1.0}) {
-    const double x = ex + s * 7;
-    switch (pose.eyes) {
-      case Eyes::Open:
-      case Eyes::Side:
-        ellipse(cr, x, ey, 2.6, 3.4);
-        setColour(cr, INK);
-        cairo_fill(cr);
-        ellipse(cr, x + 0.8, ey - 1.2, 0.9, 0.9);
-        setColour(cr, WHITE);
-        cairo_fill(cr);
-        break;
-      case Eyes::Happy:
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, ey + 1.5, 3.2, M_PI * 1.1, M_PI * 1.9);
-        setColour(cr, INK);
-        cairo_set_line_width(cr, 1.8);
-        cairo_stroke(cr);
-        break;
-      case Eyes::Sad:
-        ellipse(cr, x, ey + 1, 2.3, 2.8);
-        setColour(cr, INK);
-        cairo_fill(cr);
-        cairo_move_to(cr, x - s * 4, ey - 4);
-        cairo_line_to(cr, x + s * 3, ey - 7);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        break;
-    }
-    if (look.ponytail && pose.eyes != Eyes::Happy) {
-      // A lash at the outer corner.
-      cairo_move_to(cr, x + s * 2.3, ey - 1.8);
-      cairo_line_to(cr, x + s * 4.3, ey - 2.6);
-      setColour(cr, INK);
-      cairo_set_line_width(cr, 1.2);
-      cairo_stroke(cr);
-    }
-  }
-  // Cheeks.
-  for (double s : {-1.0, 1.0}) {
-    ellipse(cr, ex + s * 12, ey + 7, 3.5, 2.2);
-    setColour(cr, hex(0xf07060), 0.35);
-    cairo_fill(cr);
-  }
-  // Mouth.
-  const double mx = ex, my = hy + 11;
-  setColour(cr, INK);
-  cairo_set_line_width(cr, 1.8);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  switch (pose.mouth) {
-    case Mouth::Smile:
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, mx, my - 3, 6, M_PI * 0.2, M_PI * 0.8);
-      cairo_stroke(cr);
-      break;
-    case Mouth::Grin:
-    case Mouth::Open:
-      cairo_move_to(cr, mx - 7, my - 1);
-      cairo_curve_to(cr, mx - 5, my + 8, mx + 5, my + 8, mx + 7, my - 1);
-      cairo_close_path(cr);
-      fillOutline(cr, hex(0x8a2a2a), 1.4);
-      if (pose.mouth == Mouth::Grin) {
-        cairo_rectangle(cr, mx - 5, my - 0.5, 10, 2.2);
-        setColour(cr, WHITE);
-        cairo_fill(cr);
-      }
-      break;
-    case Mouth::Flat:
-      cairo_move_to(cr, mx - 5, my + 1);
-      cairo_line_to(cr, mx + 5, my + 1);
-      cairo_stroke(cr);
-      break;
-    case Mouth::Wavy:
-      cairo_move_to(cr, mx - 6, my + 1);
-      cairo_curve_to(cr, mx - 3, my - 2, mx - 1, my + 4, mx + 2, my + 1);
-      cairo_curve_to(cr, mx + 4, my - 1, mx + 5, my + 1, mx + 6, my);
-      cairo_stroke(cr);
-      break;
-    case Mouth::Frown:
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, mx, my + 6, 6, M_PI * 1.2, M_PI * 1.8);
-      cairo_stroke(cr);
-      break;
-  }
-  if (pose.tear) {
-    cairo_move_to(cr, ex + 8, ey + 4);
-    cairo_curve_to(cr, ex + 5, ey + 9, ex + 11, ey + 9, ex + 8, ey + 4);
-    fillOutline(cr, hex(0x7cc8ff), 1);
-  }
-  if (pose.sweat) {
-    cairo_move_to(cr, 16, hy - 14);
-    cairo_curve_to(cr, 12, hy - 6, 21, hy - 6, 16, hy - 14);
-    fillOutline(cr, hex(0x9ad8ff), 1);
-  }
-  cairo_restore(cr);
-}
-
-void torso(cairo_t* cr) {
-  cairo_move_to(cr, -21, 2);
-  cairo_line_to(cr, 21, 2);
-  cairo_line_to(cr, 19, 64);
-  cairo_line_to(cr, -19, 64);
-  cairo_close_path(cr);
-  fillOutline(cr, SHIRT);
-  // Collar and the apron with its bib, pocket and name tag.
-  cairo_move_to(cr, -8, 2);
-  cairo_line_to(cr, 0, 11);
-  cairo_line_to(cr, 8, 2);
-  setColour(cr, APRON);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_move_to(cr, -13, 20);
-  cairo_line_to(cr, 13, 20);
-  cairo_line_to(cr, 14, 40);
-  cairo_line_to(cr, 22, 42);
-  cairo_line_to(cr, 23, 84);
-  cairo_line_to(cr, -23, 84);
-  cairo_line_to(cr, -22, 42);
-  cairo_line_to(cr, -14, 40);
-  cairo_close_path(cr);
-  fillOutline(cr, APRON);
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, s * 12, 20);
-    cairo_line_to(cr, s * 17, 3);
-  }
-  setColour(cr, APRON);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  roundedRect(cr, -10, 52, 20, 12, 2);
-  fillOutline(cr, darker(APRON, 0.12), 1.2);
-  roundedRect(cr, 3, 24, 9, 5, 1);
-  fillOutline(cr, MUSTARD, 1);
-}
-
-void legs(cairo_t* cr, const Pose& pose) {
-  for (double s : {-1.0, 1.0}) {
-    const Point hip = {s * 10, 80};
-    const Point knee = pose.bentLegs ? Point{s * 16, 100} : Point{s * 10, 102};
-    const Point foot = pose.bentLegs ? Point{s * 10, 118} : Point{s * 10, 121};
-    limb(cr, hip, knee, 14, TROUSERS);
-    limb(cr, knee, foot, 13, TROUSERS);
-    roundedRect(cr, foot.x - 8 + s * 2, foot.y, 16, 7, 3);
-    fillOutline(cr, SHOES);
-  }
-}
-
-void notepad(cairo_t* cr, Point at) {
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_rotate(cr, -0.15);
-  roundedRect(cr, -2, -16, 18, 22, 1.5);
-  fillOutline(cr, PAPER, 1.4);
-  cairo_rectangle(cr, -2, -16, 18, 4);
-  setColour(cr, APRON);
-  cairo_fill(cr);
-  setColour(cr, hex(0x9cc3de));
-  cairo_set_line_width(cr, 1);
-  for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, 1, -7 + i * 4.5);
-    cairo_line_to(cr, 13, -7 + i * 4.5);
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-void pen(cairo_t* cr, Point hand) {
-  limb(cr, {hand.x, hand.y}, {hand.x - 5, hand.y - 11}, 2.5, hex(0x2f6fd0));
-}
-
-// The whole figure with its neck base at the origin, about 176 tall (cap to soles).
-void figure(cairo_t* cr, const Look& look, const Pose& pose) {
-  cairo_save(cr);
-  cairo_translate(cr, 0, -pose.lift);
-  if (pose.legs) legs(cr, pose);
-  Point hands[2];
-  // Arms raised high are drawn behind the body; arms in front of it over the torso.
-  const bool behind0 = std::fabs(pose.upper[0]) > 100, behind1 = std::fabs(pose.upper[1]) > 100;
-  if (behind0) arm(cr, look, pose, 0, &hands[0]);
-  if (behind1) arm(cr, look, pose, 1, &hands[1]);
-  torso(cr);
-  head(cr, look, pose);
-  if (!behind0) arm(cr, look, pose, 0, &hands[0]);
-  if (pose.holding == Holding::Notepad) notepad(cr, hands[0]);
-  if (!behind1) arm(cr, look, pose, 1, &hands[1]);
-  if (pose.pen) pen(cr, hands[1]);
-  cairo_restore(cr);
-}
-
-const Look& lookOf(int who) { return who == 0 ? DOVRAN : SELWA; }
+// The outline in the painter's units that comes out at the house width in the frame.
+double outlineAt(double scale) { return 2.0 / scale; }
 
 // ---------------------------------------------------------------------------------------
-// Sheets.
+// Props, drawn in the painter's units in the hand that holds them.
 
-Pose takeOrderPose(int frame) {
-  Pose p;
-  p.legs = false;
-  p.lookX = 3;
-  p.holding = Holding::Notepad;
-  p.pen = true;
-  p.upper[0] = 14;
-  p.fore[0] = -112;
-  // The writing hand moves over the pad from below, so the pad stays in sight.
-  const double upper[] = {30, 27, 32, 20};
-  const double writing[] = {-72, -82, -76, -150};
-  p.upper[1] = upper[std::min(frame, 3)];
-  p.fore[1] = writing[std::min(frame, 3)];
-  p.eyes = frame == 3 ? Eyes::Open : Eyes::Side;
-  p.mouth = frame == 3 ? Mouth::Open : Mouth::Smile;
-  p.headTilt = frame == 3 ? 4 : -3;
-  if (frame == 4) {  // handing the burger over at the serving station
-    p.holding = Holding::Nothing;
-    p.pen = false;
-    p.upper[0] = 10;
-    p.fore[0] = 6;
-    p.upper[1] = 48;
-    p.fore[1] = 72;
-    p.mouth = Mouth::Grin;
-    p.eyes = Eyes::Happy;
-    p.headTilt = 6;
+void notepad(cairo_t* cr, double x, double y, double lw) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, -0.12);
+  roundedRect(cr, -6, -44, 44, 54, 3);
+  fillOutline(cr, PAPER, lw);
+  cairo_rectangle(cr, -6, -44, 44, 10);
+  setColour(cr, DINER_RED);
+  cairo_fill_preserve(cr);
+  setColour(cr, INK);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_stroke(cr);
+  setColour(cr, hex(0x9cc3de));
+  cairo_set_line_width(cr, lw * 0.7);
+  for (int i = 0; i < 4; ++i) {
+    cairo_move_to(cr, 1, -24 + i * 9);
+    cairo_line_to(cr, 31 - (i % 2) * 8, -24 + i * 9);
   }
-  return p;
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
-void takeOrder(cairo_t* cr, int who, int frame, int w, int) {
-  cairo_translate(cr, w / 2.0 - (frame == 4 ? 18 : 6), 86);
-  cairo_scale(cr, 1.62, 1.62);
-  figure(cr, lookOf(who), takeOrderPose(frame));
-}
-
-Pose standPose(int frame) {
-  Pose p;
-  if (frame == 0) return p;
-  if (frame <= 3) {  // happy: cheering, with a hop
-    const double lift[] = {0, 4, 8, 3};
-    p.upper[0] = p.upper[1] = frame == 2 ? 160 : 145;
-    p.fore[0] = p.fore[1] = frame == 2 ? 175 : 160;
-    p.lift = lift[frame];
-    p.mouth = Mouth::Grin;
-    p.eyes = Eyes::Happy;
-    p.bentLegs = frame == 2;
-    return p;
-  }
-  if (frame <= 8) {  // middling: a shrug that rocks the head
-    const double tilt[] = {-6, -3, 0, 3, 6};
-    p.upper[0] = p.upper[1] = 28;
-    p.fore[0] = p.fore[1] = 105;
-    p.headTilt = tilt[frame - 4];
-    p.mouth = frame % 2 ? Mouth::Wavy : Mouth::Flat;
-    p.sweat = frame >= 7;
-    return p;
-  }
-  // Sad: slumping lower frame by frame.
-  p.upper[0] = p.upper[1] = 2;
-  p.fore[0] = p.fore[1] = -4;
-  p.headDrop = 2 + (frame - 9);
-  p.headTilt = -4;
-  p.mouth = Mouth::Frown;
-  p.eyes = Eyes::Sad;
-  p.tear = frame >= 11;
-  return p;
-}
-
-void stand(cairo_t* cr, int who, int frame, int w, int) {
-  cairo_translate(cr, w / 2.0, 50);
-  figure(cr, lookOf(who), standPose(frame));
+void pen(cairo_t* cr, double x, double y, double lw) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x + 2, y + 2);
+  cairo_line_to(cr, x - 12, y - 24);
+  setColour(cr, INK);
+  cairo_set_line_width(cr, 6 + lw * 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x + 2, y + 2);
+  cairo_line_to(cr, x - 12, y - 24);
+  setColour(cr, hex(0x2f6fd0));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
 }
 
 void sparkle(cairo_t* cr, double x, double y, double r, Rgb c) {
@@ -427,37 +89,153 @@ void sparkle(cairo_t* cr, double x, double y, double r, Rgb c) {
   fillOutline(cr, c, 1.1);
 }
 
-void levelUp(cairo_t* cr, int who, int, int w, int) {
-  sparkle(cr, 24, 40, 10, MUSTARD);
-  sparkle(cr, w - 26, 56, 8, hex(0x5ad1ff));
-  sparkle(cr, 34, 120, 6, hex(0xff6b5a));
-  sparkle(cr, w - 30, 130, 9, MUSTARD);
-  Pose p;
-  p.upper[0] = 150;
-  p.fore[0] = 172;
-  p.upper[1] = 138;
-  p.fore[1] = 160;
-  p.mouth = Mouth::Grin;
-  p.eyes = Eyes::Happy;
-  p.bentLegs = true;
-  p.lift = 0;
-  cairo_translate(cr, w / 2.0, 50);
-  figure(cr, lookOf(who), p);
+// ---------------------------------------------------------------------------------------
+// Sheets.
+
+// 183 x 189, frames 0 to 3: writing the order down on the pad, looking up on the last;
+// frame 4: handing the burger over at the serving station.
+StandPose takeOrderPose(int frame) {
+  StandPose p;
+  p.upper[0] = 10;
+  p.fore[0] = -78;
+  const double upper[] = {24, 21, 26, 16};
+  const double writing[] = {-98, -106, -100, -150};
+  p.upper[1] = upper[std::min(frame, 3)];
+  p.fore[1] = writing[std::min(frame, 3)];
+  p.face.eyes = frame == 3 ? EyePose::Open : EyePose::LookDown;
+  p.face.mouth = frame == 3 ? MouthPose::TalkMid : MouthPose::Smile;
+  p.face.gaze = frame == 3 ? 0.6 : -0.2;
+  p.headTilt = frame == 3 ? 4 : -4;
+  if (frame == 4) {
+    p.upper[0] = 4;
+    p.fore[0] = 0;
+    p.upper[1] = 52;
+    p.fore[1] = 78;
+    p.face.mouth = MouthPose::Grin;
+    p.face.eyes = EyePose::Happy;
+    p.face.brows = BrowPose::Raised;
+    p.face.blush = true;
+    p.headTilt = 6;
+  }
+  return p;
 }
 
+void takeOrder(cairo_t* cr, int who, int frame, int w, int) {
+  constexpr double SCALE = 0.76;
+  const double lw = outlineAt(SCALE);
+  place(cr, w / 2.0 - (frame == 4 ? 16 : 4), 52, SCALE);
+  const bool writing = frame < 4;
+  painterOf(who).drawStanding(cr, takeOrderPose(frame), lw,
+                              [&](cairo_t* c, int arm, double x, double y) {
+                                if (!writing) return;
+                                if (arm == 0) notepad(c, x - 6, y, lw);
+                                else pen(c, x, y, lw);
+                              });
+}
+
+// 104 x 176, 13 frames: 0 at rest, 1 to 3 happy (a cheer with a hop), 4 to 8 middling (a
+// shrug that rocks the head), 9 to 12 sad (slumping lower frame by frame).
+StandPose standPose(int frame) {
+  StandPose p;
+  p.face.mouth = MouthPose::Smile;
+  if (frame == 0) return p;
+  if (frame <= 3) {
+    const double lift[] = {0, 7, 14, 5};
+    p.upper[0] = p.upper[1] = frame == 2 ? 158 : 146;
+    p.fore[0] = p.fore[1] = frame == 2 ? 174 : 172;
+    p.lift = lift[frame];
+    p.face.mouth = MouthPose::Grin;
+    p.face.eyes = EyePose::Happy;
+    p.face.brows = BrowPose::Raised;
+    p.face.blush = true;
+    p.bentLegs = frame == 2;
+    return p;
+  }
+  if (frame <= 8) {
+    const double tilt[] = {-7, -3.5, 0, 3.5, 7};
+    p.upper[0] = p.upper[1] = -4;
+    p.fore[0] = p.fore[1] = 118;
+    p.headTilt = tilt[frame - 4];
+    p.face.brows = BrowPose::Worried;
+    p.face.mouth = frame % 2 ? MouthPose::Wavy : MouthPose::Closed;
+    p.face.gaze = tilt[frame - 4] / 7 * 0.6;
+    p.face.sweat = frame >= 7;
+    return p;
+  }
+  p.upper[0] = p.upper[1] = 3;
+  p.fore[0] = p.fore[1] = -6;
+  p.headDrop = 4 + (frame - 9) * 2.5;
+  p.headTilt = -4;
+  p.face.eyes = EyePose::LookDown;
+  p.face.brows = BrowPose::Worried;
+  p.face.mouth = MouthPose::Frown;
+  p.face.tear = frame >= 11;
+  return p;
+}
+
+void stand(cairo_t* cr, int who, int frame, int w, int h) {
+  constexpr double SCALE = 0.5;
+  place(cr, w / 2.0, h - 10 - (GROUND - HEAD_Y) * SCALE, SCALE);
+  painterOf(who).drawStanding(cr, standPose(frame), outlineAt(SCALE));
+}
+
+// 170 x 178: a jump for joy among sparkles.
+void levelUp(cairo_t* cr, int who, int, int w, int h) {
+  sparkle(cr, 24, 40, 10, MUSTARD);
+  sparkle(cr, w - 26, 56, 8, hex(0x5ad1ff));
+  sparkle(cr, 30, 124, 6, hex(0xff6b5a));
+  sparkle(cr, w - 30, 132, 9, MUSTARD);
+  StandPose p;
+  p.upper[0] = 152;
+  p.fore[0] = 170;
+  p.upper[1] = 138;
+  p.fore[1] = 158;
+  p.face.mouth = MouthPose::Grin;
+  p.face.eyes = EyePose::Happy;
+  p.face.brows = BrowPose::Raised;
+  p.face.blush = true;
+  p.face.sparkles = false;
+  p.bentLegs = true;
+  p.lift = 10;
+  constexpr double SCALE = 0.5;
+  cairo_save(cr);
+  place(cr, w / 2.0, h - 8 - (GROUND - HEAD_Y) * SCALE, SCALE);
+  painterOf(who).drawStanding(cr, p, outlineAt(SCALE));
+  cairo_restore(cr);
+}
+
+// 82 x 149, frame 0 Dovran, frame 1 Selwa: leaning in from behind the left edge, waving.
 void peek(cairo_t* cr, int who, int w, int) {
-  // Leaning in from behind the left edge, waving.
-  Pose p;
+  StandPose p;
   p.legs = false;
-  p.upper[1] = 140;
-  p.fore[1] = 170;
-  p.lookX = 4;
-  p.mouth = Mouth::Grin;
-  p.headTilt = 12;
-  cairo_translate(cr, w / 2.0 - 16, 62);
+  p.upper[1] = 142;
+  p.fore[1] = 172;
+  p.face.mouth = MouthPose::Grin;
+  p.face.brows = BrowPose::Raised;
+  p.face.gaze = 0.7;
+  p.headTilt = 8;
+  constexpr double SCALE = 0.52;
+  cairo_translate(cr, w / 2.0 - 10, 58);
   cairo_rotate(cr, 0.16);
-  cairo_scale(cr, 1.05, 1.05);
-  figure(cr, lookOf(who), p);
+  place(cr, 0, 0, SCALE);
+  painterOf(who).drawStanding(cr, p, outlineAt(SCALE));
+}
+
+// 115 x 200, the small sheet's six frames: the cook arriving for work in a jacket of their
+// own, zipped up over the uniform, for the intro.
+CustomerPainter jacketed(const char* artName, Rgb jacket) {
+  CustomerLook look = CustomerLook::forArtName(artName);
+  look.clothes = Clothes::Jacket;
+  look.shirt = jacket;
+  return CustomerPainter(look);
+}
+void dovranJacket(cairo_t* cr, int f, int, int) {
+  static const CustomerPainter painter = jacketed("Dovran", hex(0x3f6e8c));
+  painter.drawSmallFrame(cr, f);
+}
+void selwaJacket(cairo_t* cr, int f, int, int) {
+  static const CustomerPainter painter = jacketed("Selwa", hex(0x7b5aa6));
+  painter.drawSmallFrame(cr, f);
 }
 
 void dovranTakeOrder(cairo_t* cr, int f, int w, int h) { takeOrder(cr, 0, f, w, h); }
@@ -477,5 +255,9 @@ ARTGEN_SHEET("dovran_stand_sheet", 104, 176, 13, dovranStand);
 ARTGEN_SHEET("selwa_stand_sheet", 104, 176, 13, selwaStand);
 ARTGEN_SHEET("dovran_levelup_sheet", 170, 178, 1, dovranLevelUp);
 ARTGEN_SHEET("selwa_levelup_sheet", 170, 178, 1, selwaLevelUp);
+ARTGEN_SHEET("intro_dovran_jacket_sheet", CustomerPainter::FIGURE_W, CustomerPainter::FIGURE_H,
+             CustomerPainter::SMALL_FRAMES, dovranJacket);
+ARTGEN_SHEET("intro_selwa_jacket_sheet", CustomerPainter::FIGURE_W, CustomerPainter::FIGURE_H,
+             CustomerPainter::SMALL_FRAMES, selwaJacket);
 
 }  // namespace artgen

@@ -234,49 +234,58 @@ const std::map<std::string, Override>& overrides() {
          l.build = Build::Stout;
          l.old = false;
        }},
-      // The two workers of the restaurant, in its red caps and aprons.
+      // The two cooks wear the restaurant's cream apron with its red band over a shirt of
+      // their own colour, and are otherwise nothing alike: Dovran is tall and broad, with a
+      // square face, thick brows and black curls under a white paper cap; Selwa is small
+      // and slight, round-faced and freckled, her auburn ponytail tied under a red bandana.
       {"Dovran",
        [](CustomerLook& l) {
-         l.face = FaceShape::Oval;
-         l.skin = hex(0xe8b48a);
-         l.hair = HairStyle::SidePart;
-         l.hairColour = hex(0x4a3122);
-         l.hat = HatKind::WorkCap;
-         l.hatColour = hex(0xd9302a);
+         l.face = FaceShape::Square;
+         l.skin = hex(0xb8794a);
+         l.hair = HairStyle::Curly;
+         l.hairColour = hex(0x231815);
+         l.hat = HatKind::PaperCap;
+         l.hatColour = hex(0xfffdf6);
          l.clothes = Clothes::Apron;
-         l.shirt = hex(0xf6d04a);
-         l.accent = hex(0xd9302a);
-         l.pants = hex(0x34495e);
-         l.shoes = hex(0x222228);
+         l.shirt = hex(0x2f9d96);
+         l.accent = hex(0xd4402c);
+         l.pants = hex(0x34425e);
+         l.shoes = hex(0x2a2220);
          l.facialHair = FacialHair::None;
          l.glasses = Glasses::None;
-         l.build = Build::Slim;
-         l.height = 0.97;
+         l.nose = NoseKind::Round;
+         l.build = Build::Medium;
+         l.height = 1.0;
          l.old = false;
          l.freckles = false;
+         l.earrings = false;
          l.scarf = false;
-         l.browWeight = 4;
+         l.bowTie = false;
+         l.browWeight = 6.5;
        }},
       {"Selwa",
        [](CustomerLook& l) {
          l.face = FaceShape::Round;
-         l.skin = hex(0xc68556);
+         l.skin = hex(0xf0c08e);
          l.hair = HairStyle::Ponytail;
-         l.hairColour = hex(0x2a211d);
-         l.hat = HatKind::WorkCap;
-         l.hatColour = hex(0xd9302a);
+         l.hairColour = hex(0xa8441f);
+         l.hat = HatKind::Bandana;
+         l.hatColour = hex(0xd4402c);
          l.clothes = Clothes::Apron;
-         l.shirt = hex(0xf6d04a);
-         l.accent = hex(0xd9302a);
-         l.pants = hex(0x34495e);
-         l.shoes = hex(0x222228);
+         l.shirt = hex(0xf3b531);
+         l.accent = hex(0xd4402c);
+         l.pants = hex(0x34425e);
+         l.shoes = hex(0x7a4a2a);
          l.glasses = Glasses::None;
+         l.nose = NoseKind::Button;
          l.build = Build::Slim;
-         l.height = 0.93;
+         l.height = 0.92;
          l.old = false;
          l.earrings = true;
-         l.freckles = false;
+         l.freckles = true;
          l.scarf = false;
+         l.bowTie = false;
+         l.browWeight = 3;
        }},
       {"CaptainVelka",
        [](CustomerLook& l) {

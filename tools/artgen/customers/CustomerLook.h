@@ -32,10 +32,11 @@ enum class HatKind {
   Beret,
   Cowboy,
   Headband,
-  WorkCap,
+  PaperCap,
+  Bandana,
   Sailor
 };
-enum class Clothes { TShirt, Collared, Suit, Hoodie, Striped, Dress, Tank, Jersey, Apron };
+enum class Clothes { TShirt, Collared, Suit, Hoodie, Striped, Dress, Tank, Jersey, Apron, Jacket };
 enum class Glasses { None, Round, Square, Shades, Monocle };
 enum class FacialHair { None, Moustache, Beard, Goatee, Curled };
 enum class NoseKind { Button, Round, Long, Pointy };

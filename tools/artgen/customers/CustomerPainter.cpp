@@ -15,7 +15,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 // The walking figure's head, against the bust's.
-constexpr double FIGURE_HEAD_SCALE = 0.6;
+constexpr double FIGURE_HEAD_SCALE = 0.58;
 
 const Rgb INK = palette::INK;
 const Rgb WHITE = palette::WHITE;
@@ -125,7 +125,7 @@ FaceGeometry faceGeometry(FaceShape shape) {
 
 bool longSleeves(Clothes c) {
   return c == Clothes::Suit || c == Clothes::Hoodie || c == Clothes::Collared ||
-         c == Clothes::Striped;
+         c == Clothes::Striped || c == Clothes::Jacket;
 }
 
 }  // namespace
@@ -355,6 +355,9 @@ void CustomerPainter::drawHair(cairo_t* cr, double turn, double lw) const {
       fillInk(cr, hc, lw);
       break;
     case HairStyle::Curly: {
+      // Under a hat the curls are pushed up off the brows.
+      const bool hatted = look.hat != HatKind::None && look.hat != HatKind::Headband;
+      const double fringe = hatted ? 0.6 : 0.48;
       std::vector<Pt> pts;
       constexpr int BUMPS = 9;
       for (int i = 0; i <= BUMPS * 6; ++i) {
@@ -365,7 +368,7 @@ void CustomerPainter::drawHair(cairo_t* cr, double turn, double lw) const {
       }
       for (int i = BUMPS * 4; i >= 0; --i) {
         double x = -rx * 0.95 + rx * 1.9 * i / (BUMPS * 4) + tx * (1 - std::fabs(i / 18.0 - 1));
-        double y = -ry * 0.48 + ry * 0.06 * std::cos(i * 2 * PI / 4);
+        double y = -ry * fringe + ry * 0.06 * std::cos(i * 2 * PI / 4);
         pts.push_back({x, y});
       }
       polyline(cr, pts);
@@ -404,11 +407,21 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
     cairo_set_line_width(cr, lw * 1.4);
     cairo_stroke(cr);
   };
+  // A cap over the crown down to cutY, filled; the clip is then left on it for its details
+  // until the caller restores.
+  auto crownCap = [&](double grow, double cutY, const Rgb& fill) {
+    crownPath(cr, point, grow, cutY);
+    cairo_close_path(cr);
+    fillInk(cr, fill, lw);
+    cairo_save(cr);
+    crownPath(cr, point, grow, cutY);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+  };
   switch (look.hat) {
     case HatKind::None:
       break;
-    case HatKind::Cap:
-    case HatKind::WorkCap: {
+    case HatKind::Cap: {
       crownPath(cr, point, 1.1, -ry * 0.42);
       cairo_close_path(cr);
       fillInk(cr, c, lw);
@@ -425,33 +438,81 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
       }
       cairo_close_path(cr);
       fillInk(cr, darker(c, 0.2), lw);
-      if (look.hat == HatKind::WorkCap) {
-        // The restaurant's badge: a little burger on a cream disc.
-        double bx = turn * rx * 0.3, by = -ry * 0.74, r = rx * 0.2;
-        oval(cr, bx, by, r, r);
-        fillInk(cr, palette::CREAM, lw * 0.8);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, bx, by - r * 0.05, r * 0.62, PI, 2 * PI);
-        cairo_close_path(cr);
-        fillInk(cr, hex(0xe0a24a), lw * 0.6);
-        roundRect(cr, bx - r * 0.66, by + r * 0.08, r * 1.32, r * 0.28, r * 0.12);
-        fillInk(cr, hex(0x7a3f22), lw * 0.6);
-        roundRect(cr, bx - r * 0.6, by + r * 0.4, r * 1.2, r * 0.22, r * 0.1);
-        fillInk(cr, hex(0xe0a24a), lw * 0.6);
-      }
       shine(-rx * 0.55, -ry * 0.85, -rx * 0.3, -ry * 0.98);
+      break;
+    }
+    case HatKind::PaperCap: {
+      // A folded paper cap worn straight on top, with the restaurant's red stripe and badge.
+      const double tx = turn * rx * 0.12;
+      auto capPath = [&]() {
+        cairo_move_to(cr, -rx * 0.97 + tx, -ry * 0.5);
+        cairo_line_to(cr, -rx * 0.76 + tx, -ry * 1.22);
+        cairo_curve_to(cr, -rx * 0.25 + tx, -ry * 1.5, rx * 0.3 + tx, -ry * 1.5, rx * 0.8 + tx,
+                       -ry * 1.22);
+        cairo_line_to(cr, rx * 0.97 + tx, -ry * 0.5);
+        cairo_curve_to(cr, rx * 0.42 + tx, -ry * 0.68, -rx * 0.42 + tx, -ry * 0.68, -rx * 0.97 + tx,
+                       -ry * 0.5);
+        cairo_close_path(cr);
+      };
+      capPath();
+      fillInk(cr, c, lw);
+      cairo_save(cr);
+      capPath();
+      cairo_clip(cr);
+      cairo_move_to(cr, -rx * 1.1 + tx, -ry * 0.66);
+      cairo_curve_to(cr, -rx * 0.45 + tx, -ry * 0.86, rx * 0.45 + tx, -ry * 0.86, rx * 1.1 + tx,
+                     -ry * 0.66);
+      setRgb(cr, look.accent);
+      cairo_set_line_width(cr, ry * 0.13);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      // The fold along the top.
+      cairo_move_to(cr, -rx * 0.6 + tx, -ry * 1.26);
+      cairo_curve_to(cr, -rx * 0.2 + tx, -ry * 1.36, rx * 0.25 + tx, -ry * 1.36, rx * 0.62 + tx,
+                     -ry * 1.24);
+      strokeInk(cr, lw * 0.6);
+      const double bx = -rx * 0.42 + turn * rx * 0.2, by = -ry * 1.02, r = rx * 0.13;
+      oval(cr, bx, by, r, r);
+      fillInk(cr, look.accent, lw * 0.7);
+      oval(cr, bx, by, r * 0.5, r * 0.5);
+      setRgb(cr, palette::CREAM);
+      cairo_fill(cr);
+      shine(rx * 0.15 + tx, -ry * 1.3, rx * 0.45 + tx, -ry * 1.22);
+      break;
+    }
+    case HatKind::Bandana: {
+      // A kerchief tied over the crown, knotted at the back with two short tails.
+      crownCap(1.09, -ry * 0.5, c);
+      setRgb(cr, palette::CREAM);
+      for (int row = 0; row < 3; ++row)
+        for (int col = -3; col <= 3; ++col) {
+          oval(cr, col * rx * 0.34 + (row % 2) * rx * 0.17, -ry * (0.66 + row * 0.22), rx * 0.05,
+               rx * 0.05);
+          cairo_fill(cr);
+        }
+      cairo_move_to(cr, -rx * 1.2, -ry * 0.55);
+      cairo_curve_to(cr, -rx * 0.5, -ry * 0.62, rx * 0.5, -ry * 0.62, rx * 1.2, -ry * 0.55);
+      setRgb(cr, darker(c, 0.2));
+      cairo_set_line_width(cr, ry * 0.08);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      const double kx = rx * 0.98, ky = -ry * 0.52;
+      for (double a : {0.35, 1.0}) {
+        cairo_move_to(cr, kx, ky);
+        cairo_line_to(cr, kx + std::cos(a) * rx * 0.42 - 4, ky + std::sin(a) * rx * 0.42);
+        cairo_line_to(cr, kx + std::cos(a) * rx * 0.42 + 4, ky + std::sin(a) * rx * 0.42 + 3);
+        cairo_close_path(cr);
+        fillInk(cr, c, lw);
+      }
+      oval(cr, kx, ky, rx * 0.11, ry * 0.1);
+      fillInk(cr, darker(c, 0.1), lw);
+      shine(-rx * 0.6, -ry * 0.82, -rx * 0.3, -ry * 0.98);
       break;
     }
     case HatKind::Beanie: {
       oval(cr, 0, -ry * 1.22, rx * 0.2, rx * 0.2);
       fillInk(cr, look.accent, lw);
-      crownPath(cr, point, 1.13, -ry * 0.32);
-      cairo_close_path(cr);
-      fillInk(cr, c, lw);
-      cairo_save(cr);
-      crownPath(cr, point, 1.13, -ry * 0.32);
-      cairo_close_path(cr);
-      cairo_clip(cr);
+      crownCap(1.13, -ry * 0.32, c);
       cairo_rectangle(cr, -rx * 2, -ry * 0.56, rx * 4, ry * 0.3);
       fillInk(cr, darker(c, 0.18), lw);
       cairo_restore(cr);
@@ -562,13 +623,7 @@ void CustomerPainter::drawHat(cairo_t* cr, double turn, double lw) const {
       break;
     }
     case HatKind::Sailor: {
-      crownPath(cr, point, 1.09, -ry * 0.5);
-      cairo_close_path(cr);
-      fillInk(cr, c, lw);
-      cairo_save(cr);
-      crownPath(cr, point, 1.09, -ry * 0.5);
-      cairo_close_path(cr);
-      cairo_clip(cr);
+      crownCap(1.09, -ry * 0.5, c);
       cairo_rectangle(cr, -rx * 2, -ry * 0.7, rx * 4, ry * 0.2);
       fillInk(cr, look.accent, lw);
       cairo_restore(cr);
@@ -605,10 +660,11 @@ void CustomerPainter::drawEyes(cairo_t* cr, const FacePose& face, double turn, d
         fillInk(cr, EYE_WHITE, lw * 0.9);
         double pr = erx * (face.eyes == EyePose::Wide ? 0.42 : 0.58);
         double py = ey + (face.eyes == EyePose::LookDown ? ery * 0.42 : ery * 0.1);
-        oval(cr, x + turn * erx * 0.35, py, pr, pr * 1.1);
+        const double px = x + (turn * 0.35 + face.gaze * 0.4) * erx;
+        oval(cr, px, py, pr, pr * 1.1);
         setRgb(cr, INK);
         cairo_fill(cr);
-        oval(cr, x + turn * erx * 0.35 - pr * 0.35, py - pr * 0.4, pr * 0.3, pr * 0.3);
+        oval(cr, px - pr * 0.35, py - pr * 0.4, pr * 0.3, pr * 0.3);
         setRgb(cr, WHITE);
         cairo_fill(cr);
         if (face.eyes == EyePose::LookDown || face.eyes == EyePose::Angry) {
@@ -996,16 +1052,17 @@ void CustomerPainter::drawHead(cairo_t* cr, const FacePose& face, double turn, d
 
 // ---------------------------------------------------------------- bust
 
-void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
+void CustomerPainter::drawTorso(cairo_t* cr, double lw, double bottom) const {
   const double cx = 115;
   const double nw = headRx() * 0.32 + (look.build == Build::Stout ? 3 : 0);
-  const double sw = look.build == Build::Slim ? 56 : look.build == Build::Medium ? 64 : 76;
+  const double sw = shoulderHalfWidth();
+  const double flare = 6 * (bottom - 174) / 48;  // the sides widen a little downwards
 
   auto torsoPath = [&]() {
     cairo_move_to(cr, cx - nw - 6, 146);
     cairo_curve_to(cr, cx - sw + 18, 146, cx - sw, 152, cx - sw, 174);
-    cairo_line_to(cr, cx - sw - 6, 222);
-    cairo_line_to(cr, cx + sw + 6, 222);
+    cairo_line_to(cr, cx - sw - flare, bottom);
+    cairo_line_to(cr, cx + sw + flare, bottom);
     cairo_line_to(cr, cx + sw, 174);
     cairo_curve_to(cr, cx + sw, 152, cx + sw - 18, 146, cx + nw + 6, 146);
     cairo_curve_to(cr, cx + nw, 166, cx - nw, 166, cx - nw - 6, 146);
@@ -1060,7 +1117,7 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
         fillInk(cr, lighter(look.shirt, 0.75), lw);
       }
       cairo_move_to(cr, cx, 166);
-      cairo_line_to(cr, cx, 222);
+      cairo_line_to(cr, cx, bottom);
       strokeInk(cr, lw * 0.7);
       for (double y : {180.0, 196.0, 212.0}) {
         oval(cr, cx + 5, y, 2.2, 2.2);
@@ -1108,7 +1165,7 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
       fillInk(cr, darker(look.shirt, 0.1), lw);
       break;
     case Clothes::Striped:
-      for (double y : {180.0, 202.0}) {
+      for (double y = 180; y < bottom - 6; y += 22) {
         cairo_rectangle(cr, cx - 100, y, 200, 10);
         fillInk(cr, look.accent, lw * 0.8);
       }
@@ -1140,12 +1197,30 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
       cairo_curve_to(cr, cx - nw, 168, cx + nw, 168, cx + nw + 5, 140);
       cairo_line_to(cr, cx + nw + 16, 140);
       cairo_curve_to(cr, cx + sw - 20, 170, cx + sw - 14, 186, cx + sw + 2, 200);
-      cairo_line_to(cr, cx + sw + 2, 224);
-      cairo_line_to(cr, cx - sw - 2, 224);
+      cairo_line_to(cr, cx + sw + 2, bottom + 2);
+      cairo_line_to(cr, cx - sw - 2, bottom + 2);
       cairo_line_to(cr, cx - sw - 2, 200);
       cairo_curve_to(cr, cx - sw + 14, 186, cx - sw + 20, 170, cx - nw - 16, 140);
       cairo_close_path(cr);
       fillInk(cr, look.shirt, lw);
+      break;
+    case Clothes::Jacket:
+      // Zipped up to a stand-up collar, with a band at the hem and two pockets.
+      for (int s : {-1, 1}) {
+        cairo_move_to(cr, cx + s * (nw + 8), 140);
+        cairo_line_to(cr, cx + s * (nw + 10), 160);
+        cairo_line_to(cr, cx + s * 2, 168);
+        cairo_line_to(cr, cx + s * 2, 150);
+        cairo_close_path(cr);
+        fillInk(cr, lighter(look.shirt, 0.2), lw);
+        roundRect(cr, cx + s * 34 - 14, 196, 28, 16, 4);
+        fillInk(cr, darker(look.shirt, 0.12), lw * 0.8);
+      }
+      cairo_move_to(cr, cx, 166);
+      cairo_line_to(cr, cx, bottom);
+      setRgb(cr, darker(look.shirt, 0.35));
+      cairo_set_line_width(cr, lw * 1.2);
+      cairo_stroke(cr);
       break;
     case Clothes::Jersey: {
       cairo_move_to(cr, cx - nw - 6, 146);
@@ -1232,8 +1307,7 @@ void CustomerPainter::drawTorso(cairo_t* cr, double lw) const {
 void CustomerPainter::drawBustArm(cairo_t* cr, ArmPose arms, int s, const Rgb& skin,
                                   double lw) const {
   const double cx = 115;
-  const double sw = look.build == Build::Slim ? 56 : look.build == Build::Medium ? 64 : 76;
-  const double width = look.build == Build::Stout ? 24 : 20;
+  const double sw = shoulderHalfWidth();
   Pt shoulder{cx + s * (sw - 12), 172};
   Pt elbow{}, hand{};
   bool fist = false;
@@ -1274,12 +1348,30 @@ void CustomerPainter::drawBustArm(cairo_t* cr, ArmPose arms, int s, const Rgb& s
       fist = true;
       break;
   }
+  const bool open = arms == ArmPose::Up || arms == ArmPose::HalfUp || arms == ArmPose::Wave;
+  drawArm(cr, shoulder.x, shoulder.y, elbow.x, elbow.y, hand.x, hand.y, fist, open, skin, lw);
+}
+
+double CustomerPainter::shoulderHalfWidth() const {
+  return look.build == Build::Slim ? 56 : look.build == Build::Medium ? 64 : 76;
+}
+
+double CustomerPainter::armWidth() const {
+  return look.build == Build::Stout ? 24 : 20;
+}
+
+// One arm from the shoulder through the elbow to the hand, with its sleeve over it.
+void CustomerPainter::drawArm(cairo_t* cr, double sx, double sy, double ex, double ey,
+                              double hx, double hy, bool fist, bool open, const Rgb& skin,
+                              double lw) const {
+  const Pt shoulder{sx, sy}, elbow{ex, ey}, hand{hx, hy};
+  const double width = armWidth();
   const Rgb sleeve = look.clothes == Clothes::Tank ? skin : look.shirt;
   limb(cr, {shoulder, elbow, hand}, width, skin, lw);
   double hr = width * 0.55;
   oval(cr, hand.x, hand.y, hr, hr);
   fillInk(cr, skin, lw);
-  if (!fist && (arms == ArmPose::Up || arms == ArmPose::HalfUp || arms == ArmPose::Wave)) {
+  if (!fist && open) {
     // Spread fingers on the open hand, pointing away from the arm.
     double dx = hand.x - elbow.x, dy = hand.y - elbow.y, d = std::hypot(dx, dy);
     dx /= d;
@@ -1317,6 +1409,15 @@ void CustomerPainter::drawEffects(cairo_t* cr, const FacePose& face, double lw) 
     cairo_curve_to(cr, x - 8, y, x - 3, y - 4, x, y - 12);
     cairo_close_path(cr);
     fillInk(cr, hex(0x8fd3ff), lw * 0.9);
+  }
+  if (face.tear) {
+    double x = rx * 0.5, y = ry * 0.46;
+    cairo_move_to(cr, x, y - 8);
+    cairo_curve_to(cr, x + 2, y - 3, x + 6, y, x + 6, y + 4);
+    cairo_curve_to(cr, x + 6, y + 8, x - 6, y + 8, x - 6, y + 4);
+    cairo_curve_to(cr, x - 6, y, x - 2, y - 3, x, y - 8);
+    cairo_close_path(cr);
+    fillInk(cr, hex(0x7cc8ff), lw * 0.8);
   }
   if (face.steam) {
     for (int s : {-1, 1}) {
@@ -1366,175 +1467,496 @@ void CustomerPainter::drawBust(cairo_t* cr, const BustPose& pose, double lw) con
   cairo_restore(cr);
 }
 
+// ---------------------------------------------------------------- standing
+
+void CustomerPainter::drawLegs(cairo_t* cr, const StandPose& pose, double lw) const {
+  const double cx = 115, sw = shoulderHalfWidth();
+  const double hipY = 236, ground = STAND_GROUND;
+  const bool dress = look.clothes == Clothes::Dress;
+  const Rgb legColour = dress ? look.skin : look.pants;
+  const double width = look.build == Build::Stout ? 34 : look.build == Build::Medium ? 30 : 27;
+  for (int s : {-1, 1}) {
+    const Pt hip{cx + s * sw * 0.4, hipY};
+    const Pt knee = pose.bentLegs ? Pt{cx + s * sw * 0.66, 278} : Pt{cx + s * sw * 0.42, 284};
+    const Pt foot{cx + s * sw * 0.42, ground - 12};
+    limb(cr, {hip, knee, foot}, width, legColour, lw);
+    // A rounded shoe turned a little outwards.
+    const double fx = foot.x + s * 5;
+    cairo_move_to(cr, fx - 19, ground);
+    cairo_curve_to(cr, fx - 21, ground - 16, fx + 21, ground - 16, fx + 19, ground);
+    cairo_close_path(cr);
+    fillInk(cr, look.shoes, lw);
+    cairo_move_to(cr, fx - 9, ground - 9);
+    cairo_line_to(cr, fx - 2, ground - 11);
+    setRgb(cr, lighter(look.shoes, 0.45));
+    cairo_set_line_width(cr, lw * 1.2);
+    cairo_stroke(cr);
+  }
+  if (!dress) {
+    roundRect(cr, cx - sw + 12, hipY - 22, 2 * sw - 24, 38, 14);
+    fillInk(cr, look.pants, lw);
+    cairo_move_to(cr, cx, hipY + 2);
+    cairo_line_to(cr, cx, hipY + 16);
+    strokeInk(cr, lw * 0.7);
+  }
+}
+
+void CustomerPainter::drawStanding(cairo_t* cr, const StandPose& pose, double lw,
+                                   const HandFn& inHand) const {
+  const double cx = 115, sw = shoulderHalfWidth();
+  const double bottom = 238;
+  const Rgb skin = skinFor(pose.face);
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  if (pose.legs) {
+    // The shadow stays on the floor when the figure hops.
+    oval(cr, cx, STAND_GROUND + 2, sw + 26, 9);
+    cairo_set_source_rgba(cr, INK.r, INK.g, INK.b, 0.16);
+    cairo_fill(cr);
+  }
+  // Shorter people stand on the same floor.
+  cairo_translate(cr, cx, STAND_GROUND - pose.lift);
+  cairo_scale(cr, look.height, look.height);
+  cairo_translate(cr, -cx, -STAND_GROUND);
+  if (pose.legs) drawLegs(cr, pose, lw);
+
+  auto arm = [&](int i) {
+    const int s = i == 0 ? -1 : 1;
+    const Pt shoulder{cx + s * (sw - 12), 172};
+    auto swing = [s](Pt from, double degrees, double length) {
+      const double a = degrees * PI / 180;
+      return Pt{from.x + s * std::sin(a) * length, from.y + std::cos(a) * length};
+    };
+    const Pt elbow = swing(shoulder, pose.upper[i], 42);
+    const Pt hand = swing(elbow, pose.fore[i], 40);
+    const bool open = !pose.fist[i] && std::fabs(pose.fore[i]) > 120;
+    drawArm(cr, shoulder.x, shoulder.y, elbow.x, elbow.y, hand.x, hand.y, pose.fist[i], open, skin,
+            lw);
+    if (inHand) inHand(cr, i, hand.x, hand.y);
+  };
+  // Arms raised high go behind the body; the rest are drawn over it.
+  const bool behind[2] = {std::fabs(pose.upper[0]) > 100, std::fabs(pose.upper[1]) > 100};
+  for (int i : {0, 1})
+    if (behind[i]) arm(i);
+
+  drawTorso(cr, lw, bottom);
+  const double waist = bottom - 8;
+  if (look.clothes == Clothes::Dress) {
+    cairo_move_to(cr, cx - sw - 4, waist - 18);
+    cairo_line_to(cr, cx + sw + 4, waist - 18);
+    cairo_line_to(cr, cx + sw + 22, 286);
+    cairo_curve_to(cr, cx + 30, 294, cx - 30, 294, cx - sw - 22, 286);
+    cairo_close_path(cr);
+    fillInk(cr, look.shirt, lw);
+    cairo_move_to(cr, cx - sw - 3, waist - 16);
+    cairo_line_to(cr, cx + sw + 3, waist - 16);
+    setRgb(cr, darker(look.shirt, 0.2));
+    cairo_set_line_width(cr, lw * 1.4);
+    cairo_stroke(cr);
+  } else if (look.clothes == Clothes::Apron) {
+    // Below the bib the apron's skirt reaches to the knees.
+    cairo_move_to(cr, cx - sw + 4, waist);
+    cairo_line_to(cr, cx + sw - 4, waist);
+    cairo_line_to(cr, cx + sw + 2, 284);
+    cairo_line_to(cr, cx - sw - 2, 284);
+    cairo_close_path(cr);
+    fillInk(cr, palette::CREAM, lw);
+    roundRect(cr, cx - 20, 248, 40, 24, 5);
+    fillInk(cr, darker(palette::CREAM, 0.08), lw * 0.8);
+    cairo_move_to(cr, cx - sw - 1, waist);
+    cairo_line_to(cr, cx + sw + 1, waist);
+    setRgb(cr, INK);
+    cairo_set_line_width(cr, lw * 1.6);
+    cairo_stroke(cr);
+  }
+
+  cairo_save(cr);
+  cairo_translate(cr, cx, 88 + pose.headDrop);
+  cairo_rotate(cr, pose.headTilt * PI / 180);
+  drawHead(cr, pose.face, 0, lw);
+  drawEffects(cr, pose.face, lw);
+  cairo_restore(cr);
+
+  for (int i : {0, 1})
+    if (!behind[i]) arm(i);
+  cairo_restore(cr);
+}
+
 // ---------------------------------------------------------------- figure
 
+// Small-sheet frames: 0 to 2 standing, a breath rising through them; the walk also passes
+// through 1 and 2 on its way to 5, the full stride with the near leg forward, so they lean
+// a little into that step. 3 and 4 are the half and full stride with the far leg forward.
+void CustomerPainter::drawSmallFrame(cairo_t* cr, int frame) const {
+  struct Step {
+    double stride, lift;
+  };
+  static constexpr Step STEPS[SMALL_FRAMES] = {{0, 0}, {0.1, 1}, {0.25, 2}, {-0.5, 1}, {-1, 0}, {1, 0}};
+  const Step& step = STEPS[std::clamp(frame, 0, SMALL_FRAMES - 1)];
+  drawFigure(cr, step.stride, step.lift);
+}
+
+// The walking figure keeps the bust's proportions: the same big head over a sturdy body
+// about as wide as the head, seen three quarters from the front and turned to the left.
+// Its far side (the picture's left) is drawn first and a little darker.
 void CustomerPainter::drawFigure(cairo_t* cr, double stride, double lift) const {
   const double lw = 2.0;
-  const double cx = 57, ground = 194;
-  const double hw = look.build == Build::Slim ? 14 : look.build == Build::Medium ? 16 : 19;
-  const double shoulderY = 86 - lift, hipY = 140 - lift;
+  const double cx = 58, ground = 191;
+  const double shoulderY = 92 - lift, hipY = 146 - lift * 0.5;
+  const double half = look.build == Build::Slim ? 21 : look.build == Build::Medium ? 24 : 29;
+  const double left = cx - half, right = cx + half;
+  const double chest = cx - half * 0.3;  // the middle of the chest, turned to the left
+  const double belly = look.build == Build::Stout ? 7 : look.build == Build::Medium ? 2.5 : 0;
   const bool dress = look.clothes == Clothes::Dress;
   const Rgb legColour = dress ? look.skin : look.pants;
   const Rgb sleeve = look.clothes == Clothes::Tank ? look.skin : look.shirt;
-  const double legW = look.build == Build::Stout ? 13 : 11;
-  const double armW = look.build == Build::Stout ? 10 : 8.5;
+  const double legW = look.build == Build::Stout ? 16 : look.build == Build::Medium ? 14 : 12.5;
+  const double armW = look.build == Build::Stout ? 12.5 : look.build == Build::Medium ? 11 : 10;
 
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_translate(cr, cx, FIGURE_H);
   cairo_scale(cr, look.height, look.height);
   cairo_translate(cr, -cx, -FIGURE_H);
 
-  auto leg = [&](double dir, double shade) {
-    // dir > 0 puts the foot forward, to the left.
-    double footX = cx - dir * 17;
-    double footY = ground - std::max(0.0, -dir) * 4;
-    Pt hip{cx + (dir > 0 ? -2 : 3), hipY};
-    Pt knee{(hip.x + footX) / 2 - 3, (hipY + footY) / 2};
-    limb(cr, {hip, knee, {footX, footY}}, legW, darker(legColour, shade), lw);
-    oval(cr, footX - 4, footY + 1, 9, 5);
+  // A soft shadow on the floor, wider than the stride.
+  oval(cr, cx + 1, ground + 3, half + 12, 3.2);
+  cairo_set_source_rgba(cr, INK.r, INK.g, INK.b, 0.16);
+  cairo_fill(cr);
+
+  // dir > 0 puts the foot forward, to the left; the back foot rises onto its toes.
+  auto leg = [&](double hipX, double dir, double shade) {
+    const double footX = hipX - dir * 16;
+    const double footY = ground - std::max(0.0, -dir) * 4;
+    const Pt hip{hipX, hipY};
+    const Pt knee{(hipX + footX) / 2 - 2 - std::fabs(dir) * 1.5, (hipY + footY) / 2 + 1};
+    limb(cr, {hip, knee, {footX, footY - 3}}, legW, darker(legColour, shade), lw);
+    if (!dress && look.clothes != Clothes::Tank) {
+      // The trouser hem.
+      cairo_move_to(cr, footX - legW * 0.5, footY - 6);
+      cairo_line_to(cr, footX + legW * 0.5, footY - 6);
+      strokeInk(cr, lw * 0.5);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, footX - 3, footY);
+    cairo_rotate(cr, dir < 0 ? 0.25 * -dir : 0);
+    cairo_move_to(cr, -11, 1);
+    cairo_curve_to(cr, -11, -6, -2, -7, 6, -5);
+    cairo_curve_to(cr, 9, -4, 9, 3, 7, 3);
+    cairo_line_to(cr, -9, 3);
+    cairo_curve_to(cr, -10.5, 3, -11, 2, -11, 1);
+    cairo_close_path(cr);
     fillInk(cr, darker(look.shoes, shade), lw);
+    cairo_move_to(cr, -8, -3);
+    cairo_line_to(cr, -4, -4.5);
+    setRgb(cr, lighter(darker(look.shoes, shade), 0.45));
+    cairo_set_line_width(cr, lw * 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
   };
-  auto arm = [&](double swing, double shade) {
-    // swing > 0 carries the hand forward, to the left.
-    Pt shoulder{cx + 3, shoulderY + 7};
-    double a = swing * 0.55;
-    Pt elbow{shoulder.x - std::sin(a) * 22, shoulder.y + std::cos(a) * 22};
-    Pt hand{elbow.x - std::sin(a * 1.3) * 20, elbow.y + std::cos(a * 1.3) * 20};
-    Rgb skin = darker(look.skin, shade);
+  // swing > 0 carries the hand forward, to the left.
+  auto arm = [&](Pt shoulder, double swing, double shade) {
+    const double a = swing * 0.5;
+    const Pt elbow{shoulder.x - std::sin(a) * 21, shoulder.y + std::cos(a) * 21};
+    const double b = a * 1.5 + 0.12;  // the elbow bends a little forwards
+    const Pt hand{elbow.x - std::sin(b) * 19, elbow.y + std::cos(b) * 19};
+    const Rgb skin = darker(look.skin, shade);
     limb(cr, {shoulder, elbow, hand}, armW, skin, lw);
-    oval(cr, hand.x, hand.y, 5, 5);
+    oval(cr, hand.x, hand.y + 1, armW * 0.52, armW * 0.55);
     fillInk(cr, skin, lw);
-    if (look.clothes != Clothes::Tank) {
-      Pt cuff = longSleeves(look.clothes) ? along(elbow, hand, 0.7) : along(shoulder, elbow, 0.7);
-      if (longSleeves(look.clothes))
-        limb(cr, {shoulder, elbow, cuff}, armW + 2, darker(sleeve, shade), lw);
-      else
-        limb(cr, {shoulder, cuff}, armW + 2, darker(sleeve, shade), lw);
+    const Rgb cloth = darker(sleeve, shade);
+    if (look.clothes == Clothes::Tank) return;
+    if (longSleeves(look.clothes)) {
+      limb(cr, {shoulder, elbow, along(elbow, hand, 0.7)}, armW + 2.5, cloth, lw);
+    } else {
+      limb(cr, {shoulder, along(shoulder, elbow, 0.62)}, armW + 4, cloth, lw);
+    }
+    if (look.clothes == Clothes::Jersey) {
+      Pt cuff = along(shoulder, elbow, 0.5);
+      limb(cr, {cuff, along(shoulder, elbow, 0.56)}, armW + 4.5, look.accent, lw * 0.6);
     }
   };
 
-  // Far side first, then the body, then the near side.
-  arm(stride, 0.18);
-  leg(-stride, 0.18);
-  leg(stride, 0);
+  const Pt nearShoulder{right - 8, shoulderY + 9}, farShoulder{left + 7, shoulderY + 9};
+  arm(farShoulder, stride, 0.2);
+  leg(cx - half * 0.42, -stride, 0.2);
+  leg(cx + half * 0.32, stride, 0);
+  if (!dress) {
+    // The seat of the trousers, joining both legs under the body.
+    roundRect(cr, left + 3, hipY - 8, half * 2 - 6, 17, 7);
+    fillInk(cr, look.pants, lw);
+  }
 
-  auto bodyPath = [&]() {
-    double belly = look.build == Build::Stout ? 12 : look.build == Build::Medium ? 4 : 0;
-    cairo_move_to(cr, cx - hw + 4, shoulderY);
-    cairo_line_to(cr, cx + hw - 4, shoulderY);
-    cairo_curve_to(cr, cx + hw + 1, shoulderY, cx + hw + 1, shoulderY + 4, cx + hw + 1,
-                   shoulderY + 12);
-    cairo_line_to(cr, cx + hw, hipY + 6);
-    cairo_line_to(cr, cx - hw, hipY + 6);
-    cairo_curve_to(cr, cx - hw - belly, hipY - 10, cx - hw - belly, shoulderY + 20, cx - hw - 1,
-                   shoulderY + 12);
-    cairo_curve_to(cr, cx - hw - 1, shoulderY + 4, cx - hw - 1, shoulderY, cx - hw + 4, shoulderY);
+  auto torsoPath = [&]() {
+    const double top = shoulderY, bottom = hipY + 4;
+    cairo_move_to(cr, left + 10, top);
+    cairo_line_to(cr, right - 10, top);
+    cairo_curve_to(cr, right - 1, top, right + 1, top + 6, right + 1, top + 15);
+    cairo_curve_to(cr, right + 1, top + 30, right - 1, bottom - 12, right - 2, bottom);
+    cairo_line_to(cr, left + 2, bottom);
+    cairo_curve_to(cr, left - belly, bottom - 10, left - 1 - belly, top + 28, left - 1, top + 15);
+    cairo_curve_to(cr, left - 1, top + 6, left + 1, top, left + 10, top);
     cairo_close_path(cr);
   };
 
-  // Neck, body and clothes.
-  cairo_rectangle(cr, cx - 6, 70 - lift, 12, 22);
-  fillInk(cr, look.skin, lw);
   if (look.clothes == Clothes::Hoodie) {
-    oval(cr, cx + 8, shoulderY + 2, 12, 7);
-    fillInk(cr, darker(look.shirt, 0.15), lw);
+    oval(cr, cx + 7, shoulderY + 1, half * 0.75, 8);
+    fillInk(cr, darker(look.shirt, 0.18), lw);
   }
-  bodyPath();
+  // Neck.
+  cairo_rectangle(cr, chest - 4, 78 - lift, 11, 18);
+  fillInk(cr, look.skin, lw);
+
+  torsoPath();
   setRgb(cr, look.clothes == Clothes::Tank ? look.skin : look.shirt);
   cairo_fill(cr);
   cairo_save(cr);
-  bodyPath();
+  torsoPath();
   cairo_clip(cr);
+  const double top = shoulderY, bottom = hipY + 4;
+  // The neckline every top starts from.
+  auto neckline = [&](const Rgb& colour, double width) {
+    cairo_move_to(cr, chest - 8, top);
+    cairo_curve_to(cr, chest - 5, top + 8, chest + 8, top + 8, chest + 11, top);
+    setRgb(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
+  auto bowTie = [&](double y) {
+    const double x = chest + 1.5;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x - 8, y - 4.5);
+    cairo_line_to(cr, x - 8, y + 4.5);
+    cairo_close_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 8, y - 4.5);
+    cairo_line_to(cr, x + 8, y + 4.5);
+    cairo_close_path(cr);
+    fillInk(cr, look.accent, lw * 0.7);
+    oval(cr, x, y, 2.4, 2.4);
+    fillInk(cr, darker(look.accent, 0.2), lw * 0.6);
+  };
   switch (look.clothes) {
-    case Clothes::Suit:
-      cairo_move_to(cr, cx - 9, shoulderY - 1);
-      cairo_line_to(cr, cx - 3, shoulderY + 26);
-      cairo_line_to(cr, cx + 3, shoulderY - 1);
-      cairo_close_path(cr);
-      fillInk(cr, hex(0xf6f4ef), lw * 0.8);
-      cairo_move_to(cr, cx - 4, shoulderY + 3);
-      cairo_line_to(cr, cx - 1, shoulderY + 3);
-      cairo_line_to(cr, cx - 1, shoulderY + 20);
-      cairo_line_to(cr, cx - 4, shoulderY + 20);
-      cairo_close_path(cr);
-      fillInk(cr, look.accent, lw * 0.6);
+    case Clothes::TShirt:
+      neckline(darker(look.shirt, 0.2), lw * 1.8);
       break;
     case Clothes::Collared:
-      cairo_move_to(cr, cx - 9, shoulderY - 1);
-      cairo_line_to(cr, cx - 2, shoulderY + 9);
-      cairo_line_to(cr, cx + 5, shoulderY - 1);
+      cairo_move_to(cr, chest + 1.5, top + 8);
+      cairo_line_to(cr, chest + 1.5, bottom);
+      strokeInk(cr, lw * 0.6);
+      for (double y : {top + 17, top + 27, top + 37}) {
+        oval(cr, chest + 4, y, 1.4, 1.4);
+        setRgb(cr, INK);
+        cairo_fill(cr);
+      }
+      for (int s : {-1, 1}) {
+        cairo_move_to(cr, chest + 1.5 + s * 10, top - 1);
+        cairo_line_to(cr, chest + 1.5 + s * 1, top + 10);
+        cairo_line_to(cr, chest + 1.5 + s * 11, top + 7);
+        cairo_close_path(cr);
+        fillInk(cr, lighter(look.shirt, 0.75), lw * 0.7);
+      }
+      if (look.bowTie) bowTie(top + 6);
+      break;
+    case Clothes::Suit:
+      cairo_move_to(cr, chest - 8, top - 1);
+      cairo_line_to(cr, chest + 1.5, top + 27);
+      cairo_line_to(cr, chest + 11, top - 1);
       cairo_close_path(cr);
-      fillInk(cr, lighter(look.shirt, 0.75), lw * 0.8);
+      fillInk(cr, hex(0xf6f4ef), lw * 0.8);
+      if (look.bowTie) {
+        bowTie(top + 6);
+      } else {
+        cairo_move_to(cr, chest - 1.5, top + 3);
+        cairo_line_to(cr, chest + 4.5, top + 3);
+        cairo_line_to(cr, chest + 3.5, top + 8);
+        cairo_line_to(cr, chest + 5, top + 24);
+        cairo_line_to(cr, chest + 1.5, top + 29);
+        cairo_line_to(cr, chest - 2, top + 24);
+        cairo_line_to(cr, chest - 0.5, top + 8);
+        cairo_close_path(cr);
+        fillInk(cr, look.accent, lw * 0.7);
+      }
+      for (int s : {-1, 1}) {
+        cairo_move_to(cr, chest + 1.5 + s * 11, top);
+        cairo_line_to(cr, chest + 1.5 + s * 14, top + 12);
+        cairo_line_to(cr, chest + 1.5 + s * 1, top + 30);
+        strokeInk(cr, lw * 0.7);
+      }
+      cairo_move_to(cr, chest + 1.5, top + 30);
+      cairo_line_to(cr, chest + 1.5, bottom);
+      strokeInk(cr, lw * 0.6);
+      oval(cr, chest + 4.5, top + 38, 1.6, 1.6);
+      setRgb(cr, INK);
+      cairo_fill(cr);
+      break;
+    case Clothes::Hoodie:
+      neckline(darker(look.shirt, 0.2), lw * 1.8);
+      for (double x : {chest - 3, chest + 6}) {
+        cairo_move_to(cr, x, top + 4);
+        cairo_line_to(cr, x + 0.5, top + 19);
+        strokeInk(cr, lw * 0.7);
+        oval(cr, x + 0.5, top + 20, 1.8, 1.8);
+        fillInk(cr, look.accent, lw * 0.4);
+      }
+      roundRect(cr, chest - 14, bottom - 20, 31, 15, 5);
+      fillInk(cr, darker(look.shirt, 0.1), lw * 0.8);
       break;
     case Clothes::Striped:
-      for (double y : {shoulderY + 16, shoulderY + 32}) {
-        cairo_rectangle(cr, cx - 40, y, 80, 6);
+      for (double y : {top + 15, top + 31}) {
+        cairo_rectangle(cr, left - 12, y, half * 2 + 24, 7);
         fillInk(cr, look.accent, lw * 0.6);
       }
+      neckline(look.accent, lw * 1.8);
       break;
-    case Clothes::Jersey:
-      cairo_rectangle(cr, cx - 40, shoulderY + 20, 80, 7);
-      fillInk(cr, look.accent, lw * 0.6);
+    case Clothes::Dress:
+      cairo_move_to(cr, chest - 9, top - 1);
+      cairo_curve_to(cr, chest - 6, top + 14, chest + 9, top + 14, chest + 12, top - 1);
+      cairo_close_path(cr);
+      fillInk(cr, look.skin, lw * 0.8);
+      if (look.necklace) {
+        cairo_move_to(cr, chest - 7, top);
+        cairo_curve_to(cr, chest - 4, top + 10, chest + 7, top + 10, chest + 10, top);
+        setRgb(cr, GOLD);
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
+        oval(cr, chest + 1.5, top + 8.5, 2.2, 2.6);
+        fillInk(cr, hex(0x5fc6e8), lw * 0.4);
+      }
       break;
     case Clothes::Tank:
-      cairo_move_to(cr, cx - hw + 4, shoulderY - 2);
-      cairo_line_to(cr, cx + hw - 4, shoulderY - 2);
-      cairo_line_to(cr, cx + hw + 2, shoulderY + 18);
-      cairo_line_to(cr, cx + hw + 2, hipY + 8);
-      cairo_line_to(cr, cx - hw - 8, hipY + 8);
-      cairo_line_to(cr, cx - hw - 8, shoulderY + 18);
+      cairo_move_to(cr, left + 8, top - 2);
+      cairo_line_to(cr, left + 13, top - 2);
+      cairo_curve_to(cr, chest - 4, top + 14, chest + 7, top + 14, right - 13, top - 2);
+      cairo_line_to(cr, right - 8, top - 2);
+      cairo_curve_to(cr, right - 8, top + 12, right - 4, top + 18, right + 3, top + 22);
+      cairo_line_to(cr, right + 3, bottom + 2);
+      cairo_line_to(cr, left - 8, bottom + 2);
+      cairo_line_to(cr, left - 8, top + 22);
+      cairo_curve_to(cr, left + 4, top + 18, left + 8, top + 12, left + 8, top - 2);
       cairo_close_path(cr);
       fillInk(cr, look.shirt, lw);
       break;
-    default:
+    case Clothes::Jacket:
+      cairo_move_to(cr, chest + 1.5, top + 6);
+      cairo_line_to(cr, chest + 1.5, bottom);
+      setRgb(cr, darker(look.shirt, 0.35));
+      cairo_set_line_width(cr, lw * 0.9);
+      cairo_stroke(cr);
+      for (double x : {chest - 12, chest + 7}) {
+        roundRect(cr, x, top + 26, 11, 7, 2);
+        fillInk(cr, darker(look.shirt, 0.12), lw * 0.6);
+      }
+      cairo_rectangle(cr, left - 10, bottom - 6, half * 2 + 20, 8);
+      fillInk(cr, darker(look.shirt, 0.15), lw * 0.6);
+      roundRect(cr, chest - 8, top - 4, 20, 8, 3);
+      fillInk(cr, lighter(look.shirt, 0.2), lw * 0.8);
       break;
+    case Clothes::Jersey: {
+      cairo_move_to(cr, chest - 8, top);
+      cairo_line_to(cr, chest + 1.5, top + 12);
+      cairo_line_to(cr, chest + 11, top);
+      setRgb(cr, look.accent);
+      cairo_set_line_width(cr, lw * 2.2);
+      cairo_stroke_preserve(cr);
+      strokeInk(cr, lw * 0.5);
+      const double sx = chest + half * 0.55, sy = top + 24, r = 6.5;
+      for (int i = 0; i < 10; ++i) {
+        const double a = -PI / 2 + i * PI / 5, rr = (i % 2) ? r * 0.45 : r;
+        if (i == 0)
+          cairo_move_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+        else
+          cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+      }
+      cairo_close_path(cr);
+      fillInk(cr, look.accent, lw * 0.6);
+      break;
+    }
+    case Clothes::Apron: {
+      neckline(darker(look.shirt, 0.2), lw * 1.8);
+      for (int s : {-1, 1}) {
+        cairo_move_to(cr, chest + 1.5 + s * 8, top + 14);
+        cairo_line_to(cr, chest + 1.5 + s * 11, top - 1);
+        setRgb(cr, INK);
+        cairo_set_line_width(cr, 4 + 2 * lw * 0.6);
+        cairo_stroke(cr);
+        cairo_move_to(cr, chest + 1.5 + s * 8, top + 14);
+        cairo_line_to(cr, chest + 1.5 + s * 11, top - 1);
+        setRgb(cr, palette::CREAM);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+      }
+      break;
+    }
   }
   cairo_restore(cr);
-  bodyPath();
+  torsoPath();
   strokeInk(cr, lw);
 
   if (dress) {
-    cairo_move_to(cr, cx - hw, hipY - 14);
-    cairo_line_to(cr, cx + hw, hipY - 14);
-    cairo_line_to(cr, cx + hw + 9 - stride * 3, hipY + 26);
-    cairo_line_to(cr, cx - hw - 9 - stride * 3, hipY + 26);
+    const double waist = hipY - 12, hem = hipY + 27;
+    cairo_move_to(cr, left + 1, waist);
+    cairo_line_to(cr, right - 1, waist);
+    cairo_line_to(cr, right + 8 - stride * 3, hem);
+    cairo_curve_to(cr, cx + 8, hem + 3, cx - 8, hem + 3, left - 9 - stride * 3, hem);
     cairo_close_path(cr);
     fillInk(cr, look.shirt, lw);
+    cairo_move_to(cr, left + 1, waist + 1);
+    cairo_line_to(cr, right - 1, waist + 1);
+    setRgb(cr, darker(look.shirt, 0.2));
+    cairo_set_line_width(cr, lw * 1.4);
+    cairo_stroke(cr);
   } else if (look.clothes == Clothes::Apron) {
-    // Bib and skirt in one piece on the front half, tied behind at the waist.
-    cairo_move_to(cr, cx - hw + 2, shoulderY + 14);
-    cairo_line_to(cr, cx + 4, shoulderY + 14);
-    cairo_line_to(cr, cx + 5, hipY - 16);
-    cairo_line_to(cr, cx + 6 - stride * 4, hipY + 24);
-    cairo_line_to(cr, cx - hw - 6 - stride * 4, hipY + 24);
-    cairo_line_to(cr, cx - hw - 2, hipY - 16);
+    // The bib and the skirt cover the front; the strings run round to the back.
+    const double waist = hipY - 12;
+    roundRect(cr, chest - 11, top + 12, 25, waist - top - 10, 3);
+    fillInk(cr, palette::CREAM, lw);
+    cairo_rectangle(cr, chest - 11, top + 12, 25, 4.5);
+    fillInk(cr, look.accent, lw * 0.6);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, chest + 1.5, top + 25, 5.5, PI, 2 * PI);
+    cairo_close_path(cr);
+    fillInk(cr, hex(0xe0a24a), lw * 0.5);
+    roundRect(cr, chest - 4.5, top + 26, 12, 3, 1.5);
+    fillInk(cr, hex(0x7a3f22), lw * 0.5);
+    roundRect(cr, chest - 4, top + 30, 11, 2.5, 1.2);
+    fillInk(cr, hex(0xe0a24a), lw * 0.5);
+    cairo_move_to(cr, left - belly * 0.6 - 1, waist);
+    cairo_line_to(cr, cx + half * 0.55, waist);
+    cairo_line_to(cr, cx + half * 0.62 - stride * 3, hipY + 24);
+    cairo_line_to(cr, left - 6 - stride * 3, hipY + 24);
     cairo_close_path(cr);
     fillInk(cr, palette::CREAM, lw);
-    cairo_rectangle(cr, cx - hw + 2, shoulderY + 14, hw + 2, 5);
-    fillInk(cr, look.accent, lw * 0.6);
-    cairo_move_to(cr, cx + 5, hipY - 16);
-    cairo_line_to(cr, cx + hw, hipY - 16);
+    roundRect(cr, chest - 6, hipY + 2, 14, 10, 2);
+    fillInk(cr, darker(palette::CREAM, 0.08), lw * 0.6);
+    cairo_move_to(cr, cx + half * 0.55, waist + 1);
+    cairo_line_to(cr, right - 1, waist + 1);
     setRgb(cr, INK);
-    cairo_set_line_width(cr, lw * 1.5);
+    cairo_set_line_width(cr, lw * 1.4);
     cairo_stroke(cr);
   }
   if (look.scarf) {
-    roundRect(cr, cx - 10, shoulderY - 4, 22, 9, 4);
+    roundRect(cr, chest - 10, top - 5, 27, 9, 4);
     fillInk(cr, look.accent, lw);
-    roundRect(cr, cx + 4, shoulderY + 2, 7, 24, 3);
+    roundRect(cr, chest - 3, top + 1, 8, 24, 3);
     fillInk(cr, look.accent, lw);
+    for (double y : {top + 10, top + 18}) {
+      cairo_rectangle(cr, chest - 3, y, 8, 3);
+      fillInk(cr, look.shirt, lw * 0.4);
+    }
   }
 
   cairo_save(cr);
-  cairo_translate(cr, cx - 1, 55 - lift);
+  cairo_translate(cr, cx - 1, 56 - lift);
   cairo_scale(cr, FIGURE_HEAD_SCALE, FIGURE_HEAD_SCALE);
   FacePose face;
   face.mouth = MouthPose::Smile;
   drawHead(cr, face, -1, lw / FIGURE_HEAD_SCALE);
   cairo_restore(cr);
 
-  arm(-stride, 0);
+  arm(nearShoulder, -stride, 0);
   cairo_restore(cr);
 }
 

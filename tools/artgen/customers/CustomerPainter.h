@@ -1,7 +1,11 @@
-// Draws one customer with cairo: the large bust (expressions and reactions) and the small
-// walking figure. Everything is flat fills under a dark outline, with one highlight.
+// Draws one customer with cairo: the large bust (expressions and reactions), the small
+// walking figure and, for the player's cooks, the whole figure seen from the front. All of
+// them share one head, one body and one set of clothes, so a person looks the same in each.
+// Everything is flat fills under a dark outline, with one highlight.
 #pragma once
 #include <cairo.h>
+
+#include <functional>
 
 #include "CustomerLook.h"
 
@@ -21,11 +25,28 @@ struct FacePose {
   bool sweat = false;
   bool steam = false;
   bool sparkles = false;
+  bool tear = false;
+  double gaze = 0;  // the pupils look sideways: -1 to the picture's left, 1 to its right
 };
 
 struct BustPose {
   FacePose face;
   ArmPose arms = ArmPose::Down;
+};
+
+// A whole figure from the front. Arm directions are in degrees: 0 hangs down, 90 points
+// outwards, 180 straight up, negative swings across the body; index 0 is the arm on the
+// picture's left.
+struct StandPose {
+  FacePose face;
+  double upper[2] = {8, 8};
+  double fore[2] = {4, 4};
+  bool fist[2] = {false, false};
+  double lift = 0;      // the whole figure up (a hop)
+  double headTilt = 0;  // degrees, towards the picture's right
+  double headDrop = 0;  // the head sinks (sad)
+  bool legs = true;
+  bool bentLegs = false;
 };
 
 class CustomerPainter {
@@ -43,6 +64,16 @@ class CustomerPainter {
   // Draws into the FIGURE_W x FIGURE_H box, facing left. stride -1..1 swings the legs
   // (positive: the near leg forward), lift raises the body by that many units.
   void drawFigure(cairo_t* cr, double stride, double lift) const;
+  // The figure as the small sheet's frame `frame` (0 to SMALL_FRAMES - 1) shows it.
+  static constexpr int SMALL_FRAMES = 6;
+  void drawSmallFrame(cairo_t* cr, int frame) const;
+  // Draws the whole figure from the front in the bust's units: the head where the bust has
+  // it, centred on x 115, the feet on y STAND_GROUND. inHand is called after each arm with
+  // its hand's centre, to put something in that hand.
+  using HandFn = std::function<void(cairo_t* cr, int arm, double x, double y)>;
+  static constexpr double STAND_GROUND = 334;
+  void drawStanding(cairo_t* cr, const StandPose& pose, double outline,
+                    const HandFn& inHand = {}) const;
 
  private:
   void drawHead(cairo_t* cr, const FacePose& face, double turn, double outline) const;
@@ -60,8 +91,14 @@ class CustomerPainter {
   double headRy() const;
   Rgb skinFor(const FacePose& face) const;
 
-  void drawTorso(cairo_t* cr, double outline) const;
+  double shoulderHalfWidth() const;
+  double armWidth() const;
+  // The bust's torso ends below the picture at y 222; a standing figure's at its hips.
+  void drawTorso(cairo_t* cr, double outline, double bottom = 222) const;
   void drawBustArm(cairo_t* cr, ArmPose arms, int side, const Rgb& skin, double outline) const;
+  void drawArm(cairo_t* cr, double sx, double sy, double ex, double ey, double hx, double hy,
+               bool fist, bool open, const Rgb& skin, double outline) const;
+  void drawLegs(cairo_t* cr, const StandPose& pose, double outline) const;
 
   CustomerLook look;
 };

@@ -1,6 +1,5 @@
 #include "CustomerSheets.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <system_error>
@@ -110,15 +109,6 @@ BustPose largeFrame(int frame) {
   return p;
 }
 
-// Small-sheet frames: 0 to 2 standing, a breath rising through them; the walk also passes
-// through 1 and 2 on its way to 5, the full stride with the near leg forward, so they lean
-// a little into that step. 3 and 4 are the half and full stride with the far leg forward.
-struct Step {
-  double stride, lift;
-};
-constexpr std::array<Step, CustomerSheets::SMALL_FRAMES> SMALL_STEPS = {
-    {{0, 0}, {0.1, 1}, {0.25, 2}, {-0.5, 1}, {-1, 0}, {1, 0}}};
-
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
   cairo_status_t status = cairo_surface_write_to_png(surface, file.string().c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -187,7 +177,7 @@ cairo_surface_t* drawSmall(const std::string& artName) {
     cairo_translate(cr, i * CustomerPainter::FIGURE_W, 0);
     cairo_rectangle(cr, 0, 0, CustomerPainter::FIGURE_W, CustomerPainter::FIGURE_H);
     cairo_clip(cr);
-    painter.drawFigure(cr, SMALL_STEPS[i].stride, SMALL_STEPS[i].lift);
+    painter.drawSmallFrame(cr, i);
     cairo_restore(cr);
   }
   cairo_destroy(cr);

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "CustomerPainter.h"
+
 namespace artgen {
 
 struct CustomerSheets {
   static constexpr int LARGE_FRAMES = 16;
   static constexpr int LARGE_PER_ROW = 8;
-  static constexpr int SMALL_FRAMES = 6;
+  static constexpr int SMALL_FRAMES = CustomerPainter::SMALL_FRAMES;
   static constexpr int THUMB_SIZE = 40;
 
   // Every art name that has sheets: the roster's, with the two workers in place of the

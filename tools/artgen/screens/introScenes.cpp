@@ -1,8 +1,9 @@
 // The story intro's pictures: the staff room with the apron on its hook, the kitchen with
 // its grill (cold, then glowing with flames and patties), the front counter, the caption bar,
-// the sparkle and the skip button. The street scene is the title screen's backdrop, and the
-// cooks and the first customer come from their customer sheets; the timelines that put it
-// all together are art/symbols/intro.json.
+// the sparkle and the skip button. The street scene is the title screen's backdrop, the
+// cooks and the first customer come from their customer sheets (the cooks arriving in their
+// own jackets from the sheets Workers.cpp draws); the timelines that put it all together are
+// art/symbols/intro.json.
 #include <cmath>
 #include <string>
 
@@ -143,32 +144,6 @@ void apron(cairo_t* cr, int w, int h) {
   drawFoodIcon(cr, "bun_top", w / 2.0 - 8, 34, 16, 7);
   drawFoodIcon(cr, "medium", w / 2.0 - 8, 41, 16, 5);
   drawFoodIcon(cr, "bun_heel", w / 2.0 - 8, 46, 16, 4);
-}
-
-// 42 x 82: the cook's own jacket, worn over the apron's place until the apron goes on; it
-// lies over the torso of the side-view figure (which faces left) from (33, 86) of a frame.
-void jacket(cairo_t* cr, int w, int h) {
-  const Rgb cloth = hex(0x3f6e8c);
-  cairo_move_to(cr, 8, 2);
-  cairo_line_to(cr, w - 8, 0);
-  cairo_curve_to(cr, w - 2, 10, w - 2, 30, w - 3, h - 4);
-  cairo_line_to(cr, 3, h - 2);
-  cairo_curve_to(cr, 1, 40, 1, 14, 8, 2);
-  cairo_close_path(cr);
-  fillOutline(cr, cloth, 1.8);
-  // The collar, the zip down the front and two pockets.
-  cairo_move_to(cr, 8, 2);
-  cairo_line_to(cr, 18, 16);
-  cairo_line_to(cr, 24, 1);
-  fillOutline(cr, lighter(cloth, 0.25), 1.4);
-  cairo_move_to(cr, 9, 14);
-  cairo_line_to(cr, 7, h - 3);
-  setColour(cr, darker(cloth, 0.35));
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 12, 50, 14, 10);
-  fillOutline(cr, darker(cloth, 0.12), 1.2);
-  (void)w;
 }
 
 // ---- Kitchen ----------------------------------------------------------------------------
@@ -379,7 +354,6 @@ void skipButton(cairo_t* cr, int w, int h) {
 
 ARTGEN_IMAGE("intro_staffroom", 640, 320, staffRoom);
 ARTGEN_IMAGE("intro_apron", 44, 60, apron);
-ARTGEN_IMAGE("intro_jacket", 42, 82, jacket);
 ARTGEN_IMAGE("intro_kitchen", 640, 320, kitchen);
 ARTGEN_IMAGE("intro_knob", 26, 26, knob);
 ARTGEN_IMAGE("intro_grill_glow", 320, 70, grillGlow);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Food.h"
 #include "Paint.h"
@@ -22,18 +23,72 @@ constexpr Rgb GO_GREEN = hex(0x4ea446);
 
 // A rounded pill button with a label and a shine on its upper half.
 void pill(cairo_t* cr, int w, int h, Rgb fill, const std::string& label, double size) {
-  roundedRect(cr, 2, 3, w - 4, h - 5, (h - 5) / 2.0);
+  roundedRect(cr, 2, 4, w - 4, h - 6, (h - 6) / 2.0);
   setColour(cr, pal::INK, 0.35);
   cairo_fill(cr);
-  roundedRect(cr, 2, 1, w - 4, h - 5, (h - 5) / 2.0);
+  roundedRect(cr, 2, 2, w - 4, h - 6, (h - 6) / 2.0);
   fillOutline(cr, fill, 2);
-  roundedRect(cr, 8, 4, w - 16, (h - 5) / 2.0 - 2, (h - 5) / 4.0);
+  roundedRect(cr, 8, 5, w - 16, (h - 6) / 2.0 - 2, (h - 6) / 4.0);
   setColour(cr, pal::WHITE, 0.25);
   cairo_fill(cr);
-  text(cr, label, w / 2.0, h / 2.0 + size * 0.33, size, pal::WHITE, Align::Center, 2);
+  text(cr, label, w / 2.0, h / 2.0 + 0.5 + size * 0.33, size, pal::WHITE, Align::Center, 2);
 }
 
 // ---- The room ---------------------------------------------------------------------------
+
+// 24 x 34: a small framed burger portrait.
+void framedBurger(cairo_t* cr, double x, double y) {
+  roundedRect(cr, x + 1.5, y + 2.5, 24, 34, 3);
+  setColour(cr, pal::INK, 0.25);
+  cairo_fill(cr);
+  roundedRect(cr, x, y, 24, 34, 3);
+  fillOutline(cr, pal::WOOD, 1.6);
+  cairo_rectangle(cr, x + 4, y + 4, 16, 26);
+  fillOutline(cr, pal::CREAM, 1);
+  drawFoodIcon(cr, "bun_top", x + 5, y + 9, 14, 7);
+  drawFoodIcon(cr, "medium", x + 5, y + 16, 14, 5);
+  drawFoodIcon(cr, "bun_heel", x + 5, y + 21, 14, 4);
+}
+
+// A round diner clock, 26 across, centred on (cx, cy).
+void wallClock(cairo_t* cr, double cx, double cy) {
+  ellipse(cr, cx + 1.5, cy + 2, 13, 13);
+  setColour(cr, pal::INK, 0.25);
+  cairo_fill(cr);
+  ellipse(cr, cx, cy, 13, 13);
+  fillOutline(cr, pal::DINER_RED, 1.6);
+  ellipse(cr, cx, cy, 9.5, 9.5);
+  fillOutline(cr, pal::PAPER, 1.2);
+  for (int i = 0; i < 12; i += 3) {
+    const double a = i * M_PI / 6;
+    cairo_move_to(cr, cx + std::cos(a) * 7, cy + std::sin(a) * 7);
+    cairo_line_to(cr, cx + std::cos(a) * 8.5, cy + std::sin(a) * 8.5);
+  }
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx, cy - 6.5);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + 4.5, cy + 1.5);
+  setColour(cr, pal::INK);
+  cairo_set_line_width(cr, 1.3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  highlight(cr, cx, cy, 11.5, 11.5, 0.6);
+}
+
+// A felt pennant `w` wide and `h` long, hanging from a pin at (x + w / 2, y).
+void pennant(cairo_t* cr, double x, double y, double w, double h, Rgb felt) {
+  cairo_move_to(cr, x, y + 4);
+  cairo_line_to(cr, x + w, y + 4);
+  cairo_line_to(cr, x + w / 2, y + h);
+  cairo_close_path(cr);
+  fillOutline(cr, felt, 1.6);
+  cairo_rectangle(cr, x, y + 4, w, 4);
+  fillOutline(cr, pal::CREAM, 1.2);
+  ellipse(cr, x + w / 2, y + 4 + h * 0.34, w * 0.2, w * 0.2);
+  fillOutline(cr, pal::MUSTARD, 1.1);
+  ellipse(cr, x + w / 2, y + 2, 2.2, 2.2);
+  fillOutline(cr, pal::DINER_RED, 1);
+}
 
 // 640 x 320, shown from x -80: a diner wall with a menu board rail, a checker floor strip.
 void backdrop(cairo_t* cr, int w, int h) {
@@ -66,33 +121,30 @@ void backdrop(cairo_t* cr, int w, int h) {
       setColour(cr, (row + col) % 2 ? TILE_DARK : TILE_LIGHT);
       cairo_fill(cr);
     }
-  // Framed burgers on the wall, at the sides the cards leave free on wide screens.
-  for (double fx : {16.0, 570.0}) {
-    roundedRect(cr, fx, 70, 54, 64, 4);
-    fillOutline(cr, pal::WOOD, 2);
-    cairo_rectangle(cr, fx + 6, 76, 42, 52);
-    setColour(cr, pal::CREAM);
-    cairo_fill(cr);
-    drawFoodIcon(cr, "bun_top", fx + 10, 84, 34, 16);
-    drawFoodIcon(cr, "medium", fx + 10, 100, 34, 12);
-    drawFoodIcon(cr, "bun_heel", fx + 10, 112, 34, 10);
-  }
+  // Wall pieces at the sides the cards leave free on wide screens. Shown from x -80, the
+  // backdrop's edges fall at x 80 (3:2), 64 (16:10), 53.3 (5:3), 35.6 (16:9) and 0 (2:1
+  // and wider), and the same from the right: each piece lies between two of those edges,
+  // so a screen shows it whole or not at all, never a sliver of it.
+  pennant(cr, 39, 80, 12, 44, pal::DINER_TEAL);
+  pennant(cr, 589, 80, 12, 44, pal::DINER_RED);
+  wallClock(cr, 18, 104);
+  framedBurger(cr, 608, 86);
 }
 
 // A title banner: white letters on a red ribbon.
 void banner(cairo_t* cr, int w, int h, const std::string& words) {
-  cairo_move_to(cr, 0, 8);
+  cairo_move_to(cr, 2.5, 8);
   cairo_line_to(cr, 16, 8);
   cairo_line_to(cr, 16, h - 4);
-  cairo_line_to(cr, 0, h - 4);
-  cairo_line_to(cr, 8, (h + 4) / 2.0);
+  cairo_line_to(cr, 2.5, h - 4);
+  cairo_line_to(cr, 9, (h + 4) / 2.0);
   cairo_close_path(cr);
   fillOutline(cr, darker(pal::DINER_RED, 0.2), 1.6);
-  cairo_move_to(cr, w, 8);
+  cairo_move_to(cr, w - 2.5, 8);
   cairo_line_to(cr, w - 16, 8);
   cairo_line_to(cr, w - 16, h - 4);
-  cairo_line_to(cr, w, h - 4);
-  cairo_line_to(cr, w - 8, (h + 4) / 2.0);
+  cairo_line_to(cr, w - 2.5, h - 4);
+  cairo_line_to(cr, w - 9, (h + 4) / 2.0);
   cairo_close_path(cr);
   fillOutline(cr, darker(pal::DINER_RED, 0.2), 1.6);
   roundedRect(cr, 10, 2, w - 20, h - 10, 6);
@@ -107,7 +159,7 @@ void characterBanner(cairo_t* cr, int w, int h) { banner(cr, w, h, "Who's Cookin
 // 146 x 236: an order ticket with a torn lower edge and a red header band for the name.
 void card(cairo_t* cr, int w, int h) {
   auto ticket = [&](double dx, double dy) {
-    const double bottom = h - 6 + dy;
+    const double bottom = h - 7 + dy;
     cairo_move_to(cr, 6 + dx, 2 + dy);
     cairo_line_to(cr, w - 6 + dx, 2 + dy);
     cairo_line_to(cr, w - 6 + dx, bottom);
@@ -134,23 +186,51 @@ void card(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   // A pin at the top.
-  ellipse(cr, w / 2.0, 6, 5, 5);
+  ellipse(cr, w / 2.0, 7, 5, 5);
   fillOutline(cr, pal::MUSTARD, 1.4);
 }
 
-// 108 x 60 behind the rank digits: a gold star plate with "RANK" above it.
+// 108 x 60 behind the rank digits: a gold seal with a scalloped rim. The digits (up to two,
+// 86 x 48 at most) stand centred on it, their top 6 below the plate's, so the rim is drawn
+// round that box and the whole seal stays inside the canvas with its outline.
 void rankPlate(cairo_t* cr, int w, int h) {
-  const double cx = w / 2.0, cy = h / 2.0 + 4;
-  for (int i = 0; i < 16; ++i) {
-    const double a = i * M_PI / 8 - M_PI / 2;
-    const double r = i % 2 ? 24 : 29;
-    const double px = cx + std::cos(a) * r * 1.7, py = cy + std::sin(a) * r;
-    if (i == 0) cairo_move_to(cr, px, py);
-    else cairo_line_to(cr, px, py);
-  }
-  cairo_close_path(cr);
-  fillOutline(cr, lighter(pal::MUSTARD, 0.45), 1.6);
-  (void)h;
+  const double cx = w / 2.0, cy = h / 2.0;
+  // A rounded-square superellipse; with `bump`, its rim pushed out into even scallops.
+  auto seal = [&](double rx, double ry, double bump) {
+    constexpr int STEPS = 720, SCALLOPS = 26;
+    std::vector<double> xs, ys, length;
+    for (int i = 0; i <= STEPS; ++i) {
+      const double t = 2 * M_PI * i / STEPS;
+      const double c = std::cos(t), s = std::sin(t);
+      xs.push_back(rx * std::copysign(std::pow(std::fabs(c), 0.4), c));
+      ys.push_back(ry * std::copysign(std::pow(std::fabs(s), 0.4), s));
+      length.push_back(i == 0 ? 0 : length.back() + std::hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]));
+    }
+    for (int i = 0; i < STEPS; ++i) {
+      const int j = (i + 1) % STEPS, k = (i + STEPS - 1) % STEPS;
+      const double nx = ys[j] - ys[k], ny = xs[k] - xs[j], n = std::hypot(nx, ny);
+      const double u = std::fmod(length[i] / length.back() * SCALLOPS, 1.0);
+      const double out = bump * std::sqrt(std::sin(M_PI * u));
+      const double px = cx + xs[i] + nx / n * out, py = cy + ys[i] + ny / n * out;
+      if (i == 0) cairo_move_to(cr, px, py);
+      else cairo_line_to(cr, px, py);
+    }
+    cairo_close_path(cr);
+  };
+  const Rgb gold = lighter(pal::MUSTARD, 0.45);
+  seal(w / 2.0 - 4.2, h / 2.0 - 3.4, 1.6);
+  fillOutline(cr, gold, 1.6);
+  seal(w / 2.0 - 7.5, h / 2.0 - 6.2, 0);
+  setColour(cr, darker(pal::MUSTARD, 0.12), 0.55);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // The house highlight along the upper left of the rim.
+  cairo_move_to(cr, 12, 17);
+  cairo_curve_to(cr, 13, 10, 18, 7.5, 26, 7.2);
+  setColour(cr, pal::WHITE, 0.7);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
 }
 
 void newButton(cairo_t* cr, int w, int h) { pill(cr, w, h, GO_GREEN, "NEW GAME", 13); }
@@ -231,10 +311,10 @@ void unmuteButton(cairo_t* cr, int w, int h) { speaker(cr, w, h, true); }
 // the character's own customer sheet lies on it in the clip.
 void characterCard(cairo_t* cr, int frame, int w, int h) {
   const Rgb back = frame == 0 ? hex(0x7cc7e8) : hex(0xf4a7b9);
-  roundedRect(cr, 4, 6, w - 8, h - 10, 14);
+  roundedRect(cr, 5, 7, w - 9, h - 11, 14);
   setColour(cr, pal::INK, 0.3);
   cairo_fill(cr);
-  roundedRect(cr, 2, 2, w - 8, h - 10, 14);
+  roundedRect(cr, 3, 3, w - 9, h - 11, 14);
   fillOutline(cr, pal::PAPER, 2.4);
   roundedRect(cr, 10, 10, w - 24, 146, 10);
   fillOutline(cr, back, 1.6);
@@ -259,7 +339,7 @@ void characterCard(cairo_t* cr, int frame, int w, int h) {
 
 // 104 x 28, two frames: a code not chosen (0) and chosen (1).
 void cheatButton(cairo_t* cr, int frame, int w, int h) {
-  roundedRect(cr, 2, 2, w - 4, h - 4, 6);
+  roundedRect(cr, 2.5, 2.5, w - 5, h - 5, 6);
   fillOutline(cr, frame == 0 ? hex(0x4a4a58) : pal::DINER_RED, frame == 0 ? 1.8 : 2.6, frame == 0 ? pal::INK : pal::MUSTARD);
 }
 

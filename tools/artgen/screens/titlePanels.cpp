@@ -60,7 +60,7 @@ void speaker(cairo_t* cr, double cx, double cy, Rgb fill) {
 }
 
 void soundButton(cairo_t* cr, int width, bool on) {
-  const double c = width / 2.0, r = c - 3;
+  const double c = width / 2.0, r = c - 3.5;
   ellipse(cr, c, c + 2, r, r);
   setColour(cr, pal::INK);
   cairo_fill(cr);
@@ -92,7 +92,7 @@ void drawMuteButton(cairo_t* cr, int width, int) { soundButton(cr, width, true);
 void drawUnmuteButton(cairo_t* cr, int width, int) { soundButton(cr, width, false); }
 
 void drawCloseButton(cairo_t* cr, int width, int) {
-  const double c = width / 2.0, r = c - 2;
+  const double c = width / 2.0, r = c - 2.5;
   ellipse(cr, c, c + 1.5, r, r);
   setColour(cr, pal::INK);
   cairo_fill(cr);
@@ -125,7 +125,7 @@ void drawMoreGamesFrame(cairo_t* cr, int width, int height) {
   text(cr, "MORE GAMES", width / 2.0, 19, 16, pal::PAPER, Align::Center, 1.8);
 }
 
-void drawPromoCard(cairo_t* cr, int width, int height) { card(cr, 1, 1, width - 2, height - 5, pal::PAPER, 9); }
+void drawPromoCard(cairo_t* cr, int width, int height) { card(cr, 2.5, 2.5, width - 5, height - 7, pal::PAPER, 9); }
 
 // The band that covers an icon's coded rows, below its picture.
 void drawPromoStrip(cairo_t* cr, int width, int height) {

@@ -1,6 +1,7 @@
 // The title screen's own pictures: the street in front of the restaurant, the logo, and the
 // play, settings and more-games buttons. The backdrop is wider than the stage so the widest
 // screens (107 units beyond each side) still see street.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -266,12 +267,21 @@ void drawLogo(cairo_t* cr, int width, int height) {
 }
 
 void drawPlayButton(cairo_t* cr, int width, int height) {
-  roundedRect(cr, 3, 6, width - 6, height - 8, (height - 8) / 2.0);
+  // Face and shadow keep their outline a unit inside the canvas all round.
+  roundedRect(cr, 3, 7, width - 6, height - 9, (height - 9) / 2.0);
   setColour(cr, pal::INK);
   cairo_fill(cr);
-  roundedRect(cr, 3, 2, width - 6, height - 9, (height - 9) / 2.0);
+  roundedRect(cr, 3, 3, width - 6, height - 10, (height - 10) / 2.0);
   fillOutline(cr, pal::DINER_RED, 2.5);
-  highlight(cr, width / 2.0, height / 2.0, width / 2.0 - 10, height / 2.0 - 6, 0.55);
+  // The shine runs round the upper left corner and along the top, clear of the arrow.
+  const double r = (height - 10) / 2.0;
+  cairo_new_path(cr);
+  cairo_arc(cr, 3 + r, 3 + r, r - 5, M_PI * 1.18, M_PI * 1.5);
+  cairo_line_to(cr, width * 0.42, 8);
+  setColour(cr, pal::WHITE, 0.55);
+  cairo_set_line_width(cr, 3.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
   cairo_move_to(cr, 28, height / 2.0 - 12);
   cairo_line_to(cr, 48, height / 2.0 - 2);
   cairo_line_to(cr, 28, height / 2.0 + 8);
@@ -281,7 +291,7 @@ void drawPlayButton(cairo_t* cr, int width, int height) {
 }
 
 void roundButton(cairo_t* cr, int width, int height, Rgb fill) {
-  const double c = width / 2.0, r = width / 2.0 - 3;
+  const double c = width / 2.0, r = width / 2.0 - 3.5;
   ellipse(cr, c, c + 2, r, r);
   setColour(cr, pal::INK);
   cairo_fill(cr);
@@ -310,17 +320,21 @@ void drawSettingsButton(cairo_t* cr, int width, int height) {
 }
 
 void drawMoreGamesButton(cairo_t* cr, int width, int height) {
-  roundedRect(cr, 3, 5, width - 6, height - 7, 10);
+  roundedRect(cr, 3, 6, width - 6, height - 8, 10);
   setColour(cr, pal::INK);
   cairo_fill(cr);
-  roundedRect(cr, 3, 2, width - 6, height - 8, 10);
+  roundedRect(cr, 3, 3, width - 6, height - 9, 10);
   fillOutline(cr, pal::MUSTARD, 2.5);
   const Rgb tiles[] = {pal::DINER_RED, pal::DINER_TEAL, pal::BUN, hex(0xe86fa5)};
   for (int i = 0; i < 4; ++i) {
     roundedRect(cr, width / 2.0 - 15 + (i % 2) * 16, 8 + (i / 2) * 13, 13, 11, 3);
     fillOutline(cr, tiles[i], 1.4);
   }
-  text(cr, "MORE GAMES", width / 2.0, height - 10, 10, pal::PAPER, Align::Center, 1.6);
+  // The label is fitted to the face of the button, outline included.
+  const std::string label = "MORE GAMES";
+  const double outline = 1.4, room = width - 6 - 2 * 5.0 - 2 * outline;
+  const double size = std::min(10.0, 10.0 * room / textWidth(cr, label, 10));
+  text(cr, label, width / 2.0, height - 11, size, pal::PAPER, Align::Center, outline);
 }
 
 }  // namespace
