@@ -225,25 +225,54 @@ px::ClipPtr FloorScenes::hud(const std::string& station, int tickets) {
     arrow->visible = true;
     arrow->x = 27 + (tickets - 1) * 22;
     inside->setChildIndex(arrow.get(), inside->numChildren() - 1);
-    auto big = lib.image("ticket_big_sheet");
-    auto data = big ? big->clone() : px::BitmapData::create(89, 221);
-    for (int i = 0; i < 6; ++i) {
-      auto row = lib.image(std::string("ticket_") + rows[i] + "1_sheet");
-      if (row) data->copyPixels(*row, row->rect(), {4, 194.0 - 24 * i}, true);
-    }
-    if (auto numbers = lib.image("ticket_number_sheet"))
-      data->copyPixels(*numbers, {double(tickets - 1) * 24, 0, 24, 24}, {61, 2}, true);
-    auto ticket = px::make<px::Container>();
-    auto bitmap = px::make<px::Bitmap>(data);
-    bitmap->smoothing = true;
-    bitmap->x = -44;
-    bitmap->y = -110;
-    ticket->addChild(bitmap);
+    auto ticket = bigTicket(tickets);
     ticket->x = -50;
     ticket->y = 153;
     container(part("sidetray"))->addChild(ticket);
   }
   return clip;
+}
+
+// A large ticket as the game draws it (rows, number), its anchor 44 from the left and 110
+// from the top.
+px::ContainerPtr FloorScenes::bigTicket(int number) {
+  auto& lib = headless_->runtime().library();
+  const char* rows[] = {"bun_heel", "medium", "cheese", "lettuce", "tomato", "bun_top"};
+  auto big = lib.image("ticket_big_sheet");
+  auto data = big ? big->clone() : px::BitmapData::create(89, 221);
+  const int layers = 3 + number % 4;
+  for (int i = 0; i < layers; ++i) {
+    auto row = lib.image(std::string("ticket_") + (i == layers - 1 ? "bun_top" : rows[i]) + "1_sheet");
+    if (row) data->copyPixels(*row, row->rect(), {4, 194.0 - 24 * i}, true);
+  }
+  if (auto numbers = lib.image("ticket_number_sheet"))
+    data->copyPixels(*numbers, {double(number - 1) * 24, 0, 24, 24}, {61, 2}, true);
+  auto ticket = px::make<px::Container>();
+  auto bitmap = px::make<px::Bitmap>(data);
+  bitmap->smoothing = true;
+  bitmap->x = -44;
+  bitmap->y = -110;
+  ticket->addChild(bitmap);
+  return ticket;
+}
+
+void FloorScenes::openZoomRow(const px::ClipPtr& hudClip, int tickets) {
+  hudClip->findByPath("toppanel")->y = 0;
+  hudClip->findByPath("toppanel/inside")->y = -90;
+  // Every ticket leaves the hanger for the row.
+  auto tray = container(hudClip->findByPath("sidetray"));
+  for (int i = tray->numChildren() - 1; i >= 0; --i)
+    if (tray->getChildAt(i)->name != "hanger") tray->removeChildAt(i);
+  auto row = container(hudClip->findByPath("zoomholder"));
+  row->visible = true;
+  const double total = 95.0 * tickets, view = right_ - left_;
+  const double margin = total < view ? (view - total) / 2 : 6;
+  for (int i = 0; i < tickets; ++i) {
+    auto t = bigTicket(i + 1);
+    t->x = margin + left_ + 89 / 2.0 + 95 * i;
+    t->y = 153;
+    row->addChild(t);
+  }
 }
 
 px::ClipPtr FloorScenes::hint(const px::ClipPtr& hudClip, const std::string& label) {
@@ -263,6 +292,19 @@ bool FloorScenes::preview(const std::string& name) {
   std::filesystem::create_directories(dir);
   headless_->stepFrames(1);
   return headless_->screenshot((std::filesystem::path(dir) / (name + ".png")).string());
+}
+
+bool FloorScenes::closeUp(const std::string& name, double x, double y, double units) {
+  const double sx = root_->scaleX, ox = root_->x, oy = root_->y;
+  const double scale = headless_->stage().stageWidth() / units;
+  root_->scaleX = root_->scaleY = scale;
+  root_->x = -x * scale;
+  root_->y = -y * scale;
+  const bool written = preview(name);
+  root_->scaleX = root_->scaleY = sx;
+  root_->x = ox;
+  root_->y = oy;
+  return written;
 }
 
 }  // namespace arttest

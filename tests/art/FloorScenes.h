@@ -33,6 +33,8 @@ class FloorScenes {
   // (the last one hanging).
   px::ClipPtr hud(const std::string& station, int tickets);
 
+  // The HUD's zoom row opened with its tickets spread out (the top panel down, the rail up).
+  void openZoomRow(const px::ClipPtr& hudClip, int tickets);
   // A one-time hint shown on the HUD, its finger put on its edge as the HUD puts it.
   px::ClipPtr hint(const px::ClipPtr& hudClip, const std::string& label);
 
@@ -44,8 +46,11 @@ class FloorScenes {
 
   // Writes the stage as PNG to the preview folder when one is set; true when written.
   bool preview(const std::string& name);
+  // The same for a close-up: the logical rectangle from (x, y), `units` wide, fills the view.
+  bool closeUp(const std::string& name, double x, double y, double units);
 
  private:
+  px::ContainerPtr bigTicket(int number);
   px::DisplayObjectPtr sheetFrame(const std::string& image, int frame, int w, int h, int perRow = 1000);
   void addImage(const std::string& name, const std::string& path);
   std::unique_ptr<px::sdl::Headless> headless_;

@@ -32,48 +32,36 @@ const char* stationWord(int station) { return station == 0 ? "ORDER" : station =
 
 // The station's emblem centred on (cx, cy), about 2 r across: a service bell, a flame over a
 // patty, a burger.
-void stationIcon(cairo_t* cr, int station, double cx, double cy, double r, bool dim) {
-  const Rgb ink = dim ? hex(0x6b5a50) : pal::INK;
+void stationIcon(cairo_t* cr, int station, double cx, double cy, double r) {
   if (station == 0) {
     ellipse(cr, cx, cy + r * 0.55, r * 0.95, r * 0.22);
-    fillOutline(cr, dim ? hex(0xb8b0a4) : pal::CHROME, 1.1, ink);
+    fillOutline(cr, pal::CHROME, 1.1);
     cairo_move_to(cr, cx - r * 0.75, cy + r * 0.5);
     cairo_curve_to(cr, cx - r * 0.75, cy - r * 0.55, cx + r * 0.75, cy - r * 0.55, cx + r * 0.75, cy + r * 0.5);
     cairo_close_path(cr);
-    fillOutline(cr, dim ? hex(0xd8c9a0) : GOLD, 1.2, ink);
+    fillOutline(cr, GOLD, 1.2);
     ellipse(cr, cx, cy - r * 0.45, r * 0.17, r * 0.17);
-    fillOutline(cr, dim ? hex(0xd8c9a0) : GOLD, 1, ink);
-    if (!dim) highlight(cr, cx - r * 0.1, cy + r * 0.05, r * 0.55, r * 0.45, 0.7);
+    fillOutline(cr, GOLD, 1);
+    highlight(cr, cx - r * 0.1, cy + r * 0.05, r * 0.55, r * 0.45, 0.7);
   } else if (station == 1) {
     ellipse(cr, cx, cy + r * 0.5, r * 0.9, r * 0.38);
-    fillOutline(cr, dim ? hex(0x8a7064) : pattyColour(5), 1.1, ink);
+    fillOutline(cr, pattyColour(5), 1.1);
     cairo_move_to(cr, cx, cy - r * 0.95);
     cairo_curve_to(cr, cx + r * 0.75, cy - r * 0.3, cx + r * 0.6, cy + r * 0.35, cx, cy + r * 0.3);
     cairo_curve_to(cr, cx - r * 0.6, cy + r * 0.35, cx - r * 0.75, cy - r * 0.3, cx, cy - r * 0.95);
     cairo_close_path(cr);
-    fillOutline(cr, dim ? hex(0xd8c9a0) : hex(0xffc93a), 1.1, ink);
+    fillOutline(cr, hex(0xffc93a), 1.1);
     cairo_move_to(cr, cx, cy - r * 0.35);
     cairo_curve_to(cr, cx + r * 0.3, cy - r * 0.05, cx + r * 0.25, cy + r * 0.2, cx, cy + r * 0.2);
     cairo_curve_to(cr, cx - r * 0.25, cy + r * 0.2, cx - r * 0.3, cy - r * 0.05, cx, cy - r * 0.35);
     cairo_close_path(cr);
-    setColour(cr, dim ? hex(0xf0e6d0) : hex(0xfff3b0));
+    setColour(cr, hex(0xfff3b0));
     cairo_fill(cr);
   } else {
-    if (dim) {
-      roundedRect(cr, cx - r * 0.85, cy + r * 0.25, r * 1.7, r * 0.42, r * 0.2);
-      fillOutline(cr, hex(0xd8c9a0), 1.1, ink);
-      roundedRect(cr, cx - r * 0.9, cy - r * 0.05, r * 1.8, r * 0.3, r * 0.15);
-      fillOutline(cr, hex(0x8a7064), 1.1, ink);
-      cairo_move_to(cr, cx - r * 0.85, cy - r * 0.1);
-      cairo_curve_to(cr, cx - r * 0.8, cy - r * 0.95, cx + r * 0.8, cy - r * 0.95, cx + r * 0.85, cy - r * 0.1);
-      cairo_close_path(cr);
-      fillOutline(cr, hex(0xd8c9a0), 1.1, ink);
-    } else {
-      drawFoodIcon(cr, "bun_heel", cx - r * 0.85, cy + r * 0.25, r * 1.7, r * 0.45);
-      drawFoodIcon(cr, "medium", cx - r * 0.9, cy - r * 0.02, r * 1.8, r * 0.34);
-      drawFoodIcon(cr, "lettuce", cx - r * 0.95, cy - r * 0.2, r * 1.9, r * 0.3);
-      drawFoodIcon(cr, "bun_top", cx - r * 0.85, cy - r * 0.95, r * 1.7, r * 0.8);
-    }
+    drawFoodIcon(cr, "bun_heel", cx - r * 0.85, cy + r * 0.25, r * 1.7, r * 0.45);
+    drawFoodIcon(cr, "medium", cx - r * 0.9, cy - r * 0.02, r * 1.8, r * 0.34);
+    drawFoodIcon(cr, "lettuce", cx - r * 0.95, cy - r * 0.2, r * 1.9, r * 0.3);
+    drawFoodIcon(cr, "bun_top", cx - r * 0.85, cy - r * 0.95, r * 1.7, r * 0.8);
   }
 }
 
@@ -115,7 +103,7 @@ void stationButton(cairo_t* cr, int frame, int w, int h) {
   const double iconX = dir < 0 ? 37 : w - 37;
   ellipse(cr, iconX, h / 2.0 - 1, 14, 14);
   fillOutline(cr, pal::CREAM, 1.6);
-  stationIcon(cr, station, iconX, h / 2.0 - 1, 10, false);
+  stationIcon(cr, station, iconX, h / 2.0 - 1, 10);
   const double wordX = dir < 0 ? 72 : w - 72;
   text(cr, stationWord(station), wordX, h / 2.0 + 3, 9.5, pal::WHITE, Align::Center, 1.6);
 }
@@ -138,11 +126,18 @@ void marker(cairo_t* cr, int frame, int w, int h) {
     setColour(cr, pal::WHITE, 0.9);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    stationIcon(cr, station, c, c, 7, false);
+    stationIcon(cr, station, c, c, 7);
   } else {
+    ellipse(cr, c, c + 1, 10, 10);
+    setColour(cr, pal::INK, 0.3);
+    cairo_fill(cr);
     ellipse(cr, c, c, 10, 10);
-    fillOutline(cr, hex(0xefe2c8), 1.6, hex(0x6b5a50));
-    stationIcon(cr, station, c, c, 5.6, true);
+    fillOutline(cr, hex(0xf3e6cc), 1.6, hex(0x6b5a50));
+    // The emblem faded, so the current station stands out.
+    cairo_push_group(cr);
+    stationIcon(cr, station, c, c, 5.8);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.6);
   }
 }
 

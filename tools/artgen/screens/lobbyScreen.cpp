@@ -164,14 +164,30 @@ void menuBoard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_dash(cr, nullptr, 0, 0);
     text(cr, prices[i], x + w - 10, ry + 9, 9, pal::CREAM, Align::Right, 0, true);
   }
-  // Chalk doodle: a little star by the title.
-  cairo_move_to(cr, x + 16, y + 14);
-  cairo_line_to(cr, x + 22, y + 14);
-  cairo_move_to(cr, x + 19, y + 11);
-  cairo_line_to(cr, x + 19, y + 17);
-  setColour(cr, pal::WHITE, 0.7);
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+}
+
+// Festive bunting in swags under the ceiling, above everything that hangs on the wall.
+void bunting(cairo_t* cr, double x0, double x1) {
+  const Rgb flags[] = {pal::DINER_RED, pal::CREAM, pal::DINER_TEAL, pal::MUSTARD};
+  const double swag = 88;
+  int n = 0;
+  for (double x = x0; x < x1; x += swag) {
+    const double sag = 14, top = 9;
+    auto yAt = [&](double t) { return top + sag * 4 * t * (1 - t); };
+    cairo_move_to(cr, x, top);
+    cairo_curve_to(cr, x + swag / 3, top + sag * 1.3, x + swag * 2 / 3, top + sag * 1.3, x + swag, top);
+    setColour(cr, pal::INK);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (double t = 0.09; t < 0.95; t += 0.165) {
+      const double fx = x + swag * t, fy = yAt(t);
+      cairo_move_to(cr, fx - 5, fy);
+      cairo_line_to(cr, fx + 5, fy);
+      cairo_line_to(cr, fx, fy + 11);
+      cairo_close_path(cr);
+      fillOutline(cr, flags[n++ % 4], 1);
+    }
+  }
 }
 
 // A lamp under the ceiling trim, with its warm pool of light down the wall.
@@ -277,6 +293,7 @@ void drawRoom(cairo_t* cr, int w, int h) {
     setColour(cr, pal::MUSTARD);
     cairo_fill(cr);
   }
+  bunting(cr, 128, 566);
   for (double lx : {150.0, 330.0, 510.0}) ceilingLight(cr, lx);
   // Chair rail and wainscot panels.
   cairo_rectangle(cr, 0, 124, w, 9);
@@ -418,17 +435,24 @@ void takeOrderBubble(cairo_t* cr, int frame, int w, int h) {
   auto body = [&](double dy) {
     cairo_new_path(cr);
     roundedRect(cr, 4, 4 + dy, w - 8, 50, 18);
-    cairo_move_to(cr, cx - 9, 50 + dy);
+    // Wound the same way as the body, so the overlap fills.
+    cairo_move_to(cr, cx + 9, 50 + dy);
     cairo_line_to(cr, cx + 1, 73 + dy);
-    cairo_line_to(cr, cx + 9, 50 + dy);
+    cairo_line_to(cr, cx - 9, 50 + dy);
     cairo_close_path(cr);
   };
   body(3);
   setColour(cr, pal::INK, 0.3);
   cairo_fill(cr);
+  // The outline at twice its width, then the fill over it: one shape, no seam at the tail.
   body(0);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  fillOutline(cr, closer ? hex(0xffe7a0) : pal::WHITE, 2.2);
+  setColour(cr, pal::INK);
+  cairo_set_line_width(cr, 4.4);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  body(0);
+  setColour(cr, closer ? hex(0xffe7a0) : pal::WHITE);
+  cairo_fill(cr);
   highlight(cr, cx, 28, w / 2.0 - 8, 22, 0.9);
   // The order pad with a pencil.
   cairo_save(cr);
@@ -585,15 +609,18 @@ void drawMegapatty(cairo_t* cr, int w, int h) {
     setColour(cr, pal::WHITE, 0.3);
     cairo_fill(cr);
     text(cr, "MEGA", w / 2.0 - 1, 14, 9, pal::DINER_RED, Align::Center, 1.1);
-    const double x = 7, bw = w - 16;
-    drawFoodIcon(cr, "bun_top", x, 16, bw, 8);
-    drawFoodIcon(cr, "medium", x, 23, bw, 6);
-    drawFoodIcon(cr, "cheese", x, 27, bw, 5);
-    drawFoodIcon(cr, "medium", x, 31, bw, 6);
-    drawFoodIcon(cr, "lettuce", x, 35, bw, 5);
-    drawFoodIcon(cr, "medium", x, 38, bw, 6);
-    drawFoodIcon(cr, "bun_heel", x, 43, bw, 5);
-    text(cr, "EAT IT ALL!", w / 2.0 - 1, 54, 5.8, pal::INK, Align::Center);
+    const double x = 8, bw = w - 18;
+    drawFoodIcon(cr, "bun_top", x, 16, bw, 7);
+    drawFoodIcon(cr, "medium", x, 22, bw, 5);
+    drawFoodIcon(cr, "cheese", x, 25.5, bw, 4);
+    drawFoodIcon(cr, "medium", x, 28.5, bw, 5);
+    drawFoodIcon(cr, "lettuce", x, 32, bw, 4);
+    drawFoodIcon(cr, "medium", x, 35, bw, 5);
+    drawFoodIcon(cr, "bun_heel", x, 39, bw, 4.5);
+    roundedRect(cr, 5, 45, w - 11, 7, 1.5);
+    setColour(cr, pal::DINER_RED);
+    cairo_fill(cr);
+    text(cr, "CHALLENGE", w / 2.0 - 1, 50.5, 5, pal::WHITE, Align::Center);
   });
 }
 
@@ -622,7 +649,7 @@ void drawBubblo(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, cx - 3.5, 11, 7, 3.5);
     fillOutline(cr, pal::DINER_RED, 1);
     line(cr, cx - 5, 26, cx - 5, 42, pal::WHITE, 1.6, 0.7);
-    text(cr, "Bubblo", cx, 10, 7.5, pal::WHITE, Align::Center, 1);
+    text(cr, "Bubblo", cx, 10.5, 6.6, pal::WHITE, Align::Center, 1);
     text(cr, "FIZZ!", cx, 53, 6.5, pal::MUSTARD, Align::Center, 1);
   });
 }
@@ -756,24 +783,38 @@ void drawPlant(cairo_t* cr, int w, int h) {
   }
   line(cr, cx, 54, cx - 12, 66, pal::INK, 1);
   line(cr, cx, 54, cx + 12, 66, pal::INK, 1);
-  // Fronds falling over the basket's rim.
+  // Trailing vines with their leaves, falling over the basket's rim.
   Rng rng(12);
-  for (int i = 0; i < 9; ++i) {
-    const double side = i % 2 ? 1 : -1, len = rng.range(24, 42);
-    const double x0 = cx + side * rng.range(0, 10);
+  auto leaf = [&](double x, double y, double angle, double size, Rgb c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, size * 0.6, -size * 0.55, size * 1.1, -size * 0.2, size * 1.2, 0);
+    cairo_curve_to(cr, size * 1.1, size * 0.2, size * 0.6, size * 0.55, 0, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    fillOutline(cr, c, 0.9);
+  };
+  const double vineX[] = {-13, -6, 2, 9, 14};
+  const double vineLen[] = {34, 44, 28, 40, 24};
+  for (int v = 0; v < 5; ++v) {
+    const double x0 = cx + vineX[v], sway = v % 2 ? 4 : -4;
     cairo_move_to(cr, x0, 66);
-    cairo_curve_to(cr, x0 + side * 14, 62, x0 + side * 18, 66 + len * 0.5, x0 + side * rng.range(10, 19), 66 + len);
-    setColour(cr, darker(LEAF, 0.1 * (i % 3)));
-    cairo_set_line_width(cr, 4.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    setColour(cr, pal::INK, 0.6);
+    cairo_curve_to(cr, x0 + sway, 66 + vineLen[v] * 0.4, x0 - sway, 66 + vineLen[v] * 0.7, x0, 66 + vineLen[v]);
+    setColour(cr, darker(LEAF, 0.35));
+    cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
+    for (double t = 0.2; t <= 1.0; t += 0.2) {
+      const double y = 66 + vineLen[v] * t;
+      const double x = x0 + sway * std::sin(t * M_PI * 1.3) * 0.8;
+      const int side = static_cast<int>(t * 10) % 4 < 2 ? 1 : -1;
+      leaf(x, y, side > 0 ? 0.5 : M_PI - 0.5, 5.5 + rng.next() * 1.5, rng.next() < 0.5 ? LEAF : lighter(LEAF, 0.12));
+    }
   }
-  for (int i = 0; i < 7; ++i) {
-    ellipse(cr, cx - 15 + i * 5, 61 - (i % 2) * 3, 5, 4);
-    fillOutline(cr, i % 2 ? LEAF : lighter(LEAF, 0.12), 1);
+  for (int i = 0; i < 9; ++i) {
+    const double a = M_PI * (1.05 + i * 0.11);
+    leaf(cx + std::cos(a) * 4, 62 + std::sin(a) * 2, a, 8 + (i % 3), i % 2 ? LEAF : darker(LEAF, 0.1));
   }
   // Woven basket.
   cairo_move_to(cr, cx - 15, 64);
@@ -789,6 +830,14 @@ void drawPlant(cairo_t* cr, int w, int h) {
 }
 
 // ---- Furniture: floor pieces ------------------------------------------------------------
+
+// A floor piece drawn in its own design units (DW x DH) and written at the picture's size,
+// so the pieces can be sized against the customers without redrawing them.
+template <void (*Draw)(cairo_t*, int, int), int DW, int DH>
+void scaled(cairo_t* cr, int w, int h) {
+  cairo_scale(cr, double(w) / DW, double(h) / DH);
+  Draw(cr, DW, DH);
+}
 
 // 62 x 106: an arched jukebox with glowing tubes and a record window.
 void drawJukebox(cairo_t* cr, int w, int h) {
@@ -844,7 +893,7 @@ void drawJukebox(cairo_t* cr, int w, int h) {
   cairo_restore(cr);
 }
 
-// 54 x 64: the newspaper stand: a red box with a paper behind its glass and a rack on top.
+// 54 x 64 (drawn at 62 x 74): the newspaper stand: a red box with a paper behind its glass and a rack on top.
 void drawNewspaper(cairo_t* cr, int w, int h) {
   const double base = h - 4;
   floorShadow(cr, w / 2.0, base, w / 2.0 - 4, 3.5);
@@ -885,7 +934,7 @@ void drawNewspaper(cairo_t* cr, int w, int h) {
   cairo_restore(cr);
 }
 
-// 92 x 64: a little round table with a napkin dispenser, ketchup and mustard, and two stools.
+// 92 x 64 (drawn at 108 x 75): a little round table with a napkin dispenser, ketchup and mustard, and two stools.
 void drawTable(cairo_t* cr, int w, int h) {
   const double base = h - 4, cx = w / 2.0;
   floorShadow(cr, cx, base, w / 2.0 - 2, 4);
@@ -926,7 +975,7 @@ void drawTable(cairo_t* cr, int w, int h) {
   }
 }
 
-// 36 x 80: a gumball machine: the glass globe full of gumballs on a red stand.
+// 36 x 80 (drawn at 40 x 89): a gumball machine: the glass globe full of gumballs on a red stand.
 void drawGumball(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, base = h - 3;
   floorShadow(cr, cx, base, 13, 3);
@@ -1082,7 +1131,7 @@ ARTGEN_IMAGE("lobby_furni_pimlo", 42, 60, drawPimlo);
 ARTGEN_IMAGE("lobby_furni_burger", 68, 62, drawLargeBurger);
 ARTGEN_IMAGE("lobby_furni_plant", 46, 112, drawPlant);
 ARTGEN_IMAGE("lobby_furni_jukebox", 62, 106, drawJukebox);
-ARTGEN_IMAGE("lobby_furni_newspaper", 54, 64, drawNewspaper);
-ARTGEN_IMAGE("lobby_furni_table", 92, 64, drawTable);
-ARTGEN_IMAGE("lobby_furni_gumball", 36, 80, drawGumball);
+ARTGEN_IMAGE("lobby_furni_newspaper", 62, 74, (scaled<drawNewspaper, 54, 64>));
+ARTGEN_IMAGE("lobby_furni_table", 108, 75, (scaled<drawTable, 92, 64>));
+ARTGEN_IMAGE("lobby_furni_gumball", 40, 89, (scaled<drawGumball, 36, 80>));
 ARTGEN_IMAGE("lobby_furni_bust", 50, 106, drawBust);
