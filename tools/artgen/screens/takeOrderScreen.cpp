@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "FloorPaint.h"
 #include "Paint.h"
 #include "Registry.h"
 
@@ -162,15 +163,7 @@ void speechBubble(cairo_t* cr, int frame, int w, int h) {
   highlight(cr, cx, cy, 56, 44, 0.9);
   if (closer) {
     // Two little stars at the top: this one is picky.
-    for (double sx : {cx - 34.0, cx + 34.0}) {
-      cairo_new_path(cr);
-      for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7;
-        cairo_line_to(cr, sx + std::cos(a) * r, cy - 30 + std::sin(a) * r);
-      }
-      cairo_close_path(cr);
-      fillOutline(cr, pal::DINER_RED, 1.2);
-    }
+    for (double sx : {cx - 34.0, cx + 34.0}) floorpaint::star(cr, sx, cy - 30, 7, 3.2, pal::DINER_RED, 1.2);
   }
 }
 
