@@ -205,7 +205,7 @@ TEST_P(PromoCycleOutcomes, FetchesTheThreeSlotsAtOnceAndEverySlotEndsWithAButton
     const std::size_t r = request[n - 1];
     ASSERT_FALSE(loader.areAllIconsAvailable()) << "slot " << n;
     switch (c.outcome[n - 1]) {
-      case Outcome::Icon: fetcher.answerImage(r, icon("i" + std::to_string(n), links[n - 1])); break;
+      case Outcome::Icon: fetcher.answerImage(r, icon(std::to_string(n).insert(0, 1, 'i'), links[n - 1])); break;
       case Outcome::Error: fetcher.answerError(r); break;
       case Outcome::Broken: {
         px::Fetcher::Result res;
@@ -245,7 +245,7 @@ TEST_P(PromoCycleOutcomes, FetchesTheThreeSlotsAtOnceAndEverySlotEndsWithAButton
   EXPECT_EQ(fetcher.requests.size(), 3u);
   for (int n = 1; n <= 3; ++n) {
     if (c.outcome[n - 1] == Outcome::Icon) {
-      EXPECT_TRUE(showsPicture(loader.button(n), world.keyed.images["i" + std::to_string(n)])) << n;
+      EXPECT_TRUE(showsPicture(loader.button(n), world.keyed.images[std::to_string(n).insert(0, 1, 'i')])) << n;
       EXPECT_EQ(loader.link(n), links[n - 1]);
     } else {
       EXPECT_EQ(shownSymbol(loader.button(n)), "splash_failsafe_promo" + std::to_string(n));
