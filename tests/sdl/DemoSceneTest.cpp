@@ -241,8 +241,12 @@ TEST_F(DemoScene, ShowsInAWindow) {
   EXPECT_EQ(h_.stage().stageHeight(), 640);
   app.renderFrame();
   std::uint64_t uploads = app.renderer()->textureUploads();
-  // Drawn again without presenting, so the pixels can be read back.
-  app.renderer()->renderStage(h_.stage());
+  // Drawn again as the frame was, without presenting, so the pixels can be read back (text
+  // is made at the target's resolution, so another resolution would make it anew).
+  if (app.softwareRenderer())
+    app.renderer()->renderStageReduced(h_.stage(), px::sdl::SdlApp::softwareReduction(960, 640));
+  else
+    app.renderer()->renderStage(h_.stage());
   EXPECT_EQ(app.renderer()->textureUploads(), uploads);
   std::vector<std::uint32_t> row(960);
   SDL_Rect line{0, 150, 960, 1};
