@@ -51,6 +51,7 @@ Runtime::Runtime(Services services) : services_(std::move(services)) {
 }
 
 Runtime::~Runtime() {
+  prefetch_.stop();
   // What goes may post, release or stop timers from its destructor: each batch is taken
   // out of its list before it is dropped, and the rounds go on until nothing is left.
   stage_.reset();
@@ -90,6 +91,10 @@ void Runtime::setFrameRate(double fps) {
   if (fps == frameRate_) return;
   frameRate_ = fps;
   if (fps > 0) nextTickMs_ = std::min(nextTickMs_, nowMs() + 1000.0 / fps);
+}
+
+void Runtime::prefetchImages(const std::vector<std::string>& urls) {
+  prefetch_.start(urls, services_.assetsDir, {services_.images, library_.density(), library_.shownDensity()});
 }
 
 void Runtime::post(std::function<void()> task) {

@@ -138,9 +138,11 @@ void SdlApp::run() {
       renderFrame();
       lastDraw = now;
     }
-    // step() has already polled the downloads and driven the sound. Sleep until the next
-    // frame is due, waking at least every 10 ms for input and downloads (and at frame
-    // rate 0, for the slow redraw).
+    // step() has already polled the downloads and driven the sound. Work queued for the
+    // next turn (a chain of loads) goes on at once; otherwise sleep until the next frame is
+    // due, waking at least every 10 ms for input and downloads (and at frame rate 0, for
+    // the slow redraw).
+    if (rt.hasPendingWork()) continue;
     now = rt.nowMs();
     double wait = 10;
     if (rt.frameRate() > 0) wait = std::min(wait, lastTick + 1000.0 / rt.frameRate() - now);
