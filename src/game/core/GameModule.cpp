@@ -18,7 +18,9 @@
 #include "managers/ChallengeManager.h"
 #include "managers/SoundManager.h"
 #include "platform/Sound.h"
+#include "platform/RecordStore.h"
 #include "platform/TextField.h"
+#include "screens/SaveFailedNotice.h"
 #include "utils/APIHelper.h"
 #include "utils/ArtLookup.h"
 
@@ -59,7 +61,16 @@ GameModule::~GameModule() {
   if (activateListener_) stage.removeEventListener(activateListener_);
   if (deactivateListener_) stage.removeEventListener(deactivateListener_);
   if (apiHelper) apiHelper->destroy();
+  saveFailedNotice_.reset();
   CoordUtility::setGameModule(nullptr);
+}
+
+void GameModule::noteSaveFailed() {
+  if (saveFailureTold_) return;
+  saveFailureTold_ = true;
+  const std::string folder = runtime.records().folder().string();
+  Tracer::warn("Progress can't be saved in " + folder + "; the player is told.");
+  saveFailedNotice_ = std::make_unique<SaveFailedNotice>(*this, folder);
 }
 
 // ---------------------------------------------------------------------------------------------

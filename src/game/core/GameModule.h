@@ -43,6 +43,8 @@ class NewCustomerScreen;
 class NewToppingScreen;
 class MainMenuScreen;
 
+class SaveFailedNotice;
+
 class GameControls;
 class CustomerManager;
 class TicketManager;
@@ -160,6 +162,10 @@ class GameModule : public px::Clip {
     return {(device.x - appLeftOffset) / upscaleAmount, (device.y - appTopOffset) / upscaleAmount};
   }
 
+  // Progress could not be written: the player is told once a run, on top of every layer,
+  // where it should have gone; play goes on.
+  void noteSaveFailed();
+
   // Start-up.
   void initGame();
   void handleResize();
@@ -217,6 +223,8 @@ class GameModule : public px::Clip {
   px::ListenerId resizeListener_ = 0, activateListener_ = 0, deactivateListener_ = 0;
   px::ListenerId preloadListener_ = 0;
   bool removingGame_ = false;
+  std::unique_ptr<SaveFailedNotice> saveFailedNotice_;
+  bool saveFailureTold_ = false;
 };
 
 }  // namespace ph
