@@ -9,7 +9,9 @@
 // logical units: width(), height(), rect(), the rectangles and points of the pixel
 // operations and the space that draw() and the renderers map. Only the pixel...() calls
 // and pixels() speak of stored pixels. Copies between data of different densities are
-// resampled (averaged when going down by a whole factor).
+// resampled (averaged when going down by a whole factor), which is slow and loses detail:
+// data made to hold pieces of the art takes the art's density (create(w, h, true, 0,
+// art->density())), and the copy is then exact.
 #pragma once
 #include <cstdint>
 #include <memory>

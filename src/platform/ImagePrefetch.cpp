@@ -25,7 +25,7 @@ void ImagePrefetch::start(const std::vector<std::string>& urls, const std::files
     jobs_.emplace(url, std::move(job));
     queue_.push_back(url);
   }
-  if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+  if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u);
   while (threads_.size() < workers) threads_.emplace_back([this] { work(); });
   changed_.notify_all();
 }

@@ -28,7 +28,7 @@ class ImageDecoder;
 
 class ImagePrefetch {
  public:
-  static constexpr std::size_t DEFAULT_BUDGET_BYTES = 96u << 20;
+  static constexpr std::size_t DEFAULT_BUDGET_BYTES = 24u << 20;
 
   ImagePrefetch() = default;
   ~ImagePrefetch();
