@@ -99,6 +99,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, StartUpOnGeneratedArt,
                                            WindowCase{"Notched", 2400, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tall window is fitted by its width with bars above and below: the title's buttons are
+// all inside it and take presses.
+TEST_F(GeneratedArtRun, APortraitWindowShowsTheWholeTitle) {
+  startUp(400, 700);
+  EXPECT_EQ(game->appLeftOffset, 0);
+  EXPECT_GT(game->appTopOffset, 0);
+  for (const char* path : {"play_btn", "moregames_btn", "settings_btn"}) {
+    const px::Rect b = titlePart(path)->getBounds(&headless.stage());
+    EXPECT_GE(b.x, 0) << path;
+    EXPECT_GE(b.y, 0) << path;
+    EXPECT_LE(b.right(), 400) << path;
+    EXPECT_LE(b.bottom(), 700) << path;
+  }
+  if (const char* keep = std::getenv("PATTYHAUS_PORTRAIT_PNG")) headless.screenshot(keep);
+  pressTitlePart("moregames_btn");
+  EXPECT_EQ(headless.urls().opened.size(), 1u);
+  pressTitlePart("play_btn");
+  headless.stepFrames(30);
+  EXPECT_TRUE(game->slotSelectScreen);
+}
+
 TEST_F(GeneratedArtRun, TitleSettingsPanelOpensSwitchesSoundAndCloses) {
   startUp(480, 320);
   pressTitlePart("settings_btn");
