@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ImagePrefetch.h"
 #include "Log.h"
 #include "Runtime.h"
 
@@ -14,17 +15,17 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 bool isNetwork(const std::string& url) { return startsWith(url, "http://") || startsWith(url, "https://"); }
 
-// A path below the assets folder, or nullopt for one that would leave it.
-std::optional<std::filesystem::path> assetPath(std::string url) {
-  if (startsWith(url, "assets/")) url = url.substr(7);
-  std::filesystem::path p(url);
-  if (url.empty() || p.is_absolute() || url.find(':') != std::string::npos) return std::nullopt;
+}  // namespace
+
+std::optional<std::filesystem::path> assetFilePath(const std::string& url) {
+  if (isNetwork(url)) return std::nullopt;
+  std::string rel = startsWith(url, "assets/") ? url.substr(7) : url;
+  std::filesystem::path p(rel);
+  if (rel.empty() || p.is_absolute() || rel.find(':') != std::string::npos) return std::nullopt;
   for (const auto& part : p)
     if (part == "..") return std::nullopt;
   return p;
 }
-
-}  // namespace
 
 bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
   std::ifstream in(path, std::ios::binary);
@@ -88,9 +89,18 @@ void Loader::load(const std::string& url) {
     return;
   }
 
-  std::optional<std::filesystem::path> rel = assetPath(url);
+  std::optional<std::filesystem::path> rel = assetFilePath(url);
   if (!rel) {
     rt.post([deliver, url] { deliver(nullptr, "not a path below the assets folder: " + url); });
+    return;
+  }
+  if (rt.prefetch().has(url)) {
+    // Decoded ahead on a worker; it still arrives on a later turn, like any load.
+    rt.post([deliver, url] {
+      std::optional<ImagePrefetch::Result> got = Runtime::current().prefetch().take(url);
+      if (!got) return deliver(nullptr, "not decoded: " + url);
+      deliver(got->data, got->error);
+    });
     return;
   }
   std::filesystem::path file = rt.assetsDir() / *rel;
@@ -102,7 +112,8 @@ void Loader::load(const std::string& url) {
     std::string error;
     BitmapDataPtr data = dec->decode(bytes, error);
     if (!data) return deliver(nullptr, (error.empty() ? "not an image" : error) + ": " + file.string());
-    deliver(data, "");
+    // Files of the assets folder are the art, at the library's density.
+    deliver(Runtime::current().library().asArt(std::move(data)), "");
   });
 }
 

@@ -179,6 +179,15 @@ bool SymbolLibrary::loadJson(const std::string& jsonText, const std::filesystem:
   };
   table("images", imagePaths_);
   table("sounds", sounds_);
+  if (doc.contains("density")) {
+    const Json& d = doc.at("density");
+    if (d.is_number() && d.get<double>() >= 1 && d.get<double>() <= 4) {
+      setDensity(d.get<double>());
+    } else {
+      logError("art library: bad density " + d.dump() + "; the pictures are read at 1");
+      ok = false;
+    }
+  }
   if (doc.contains("symbols") && doc.at("symbols").is_object()) {
     for (const auto& [n, def] : doc.at("symbols").items()) {
       // One bad symbol is left out; the rest of the art still works.
@@ -199,6 +208,21 @@ void SymbolLibrary::addSymbol(SymbolDef def) {
 }
 
 void SymbolLibrary::addImage(const std::string& name, BitmapDataPtr data) { images_[name] = std::move(data); }
+
+void SymbolLibrary::setDensity(double density) {
+  if (density > 0) density_ = density;
+}
+
+double SymbolLibrary::shownDensity() const {
+  return densityLimit_ > 0 && densityLimit_ < density_ ? densityLimit_ : density_;
+}
+
+BitmapDataPtr SymbolLibrary::asArt(BitmapDataPtr decoded, double density, double shownDensity) {
+  if (!decoded) return decoded;
+  decoded->setDensity(density);
+  if (shownDensity < density) return decoded->reduced(shownDensity);
+  return decoded;
+}
 
 bool SymbolLibrary::hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
 
@@ -247,6 +271,8 @@ BitmapDataPtr SymbolLibrary::image(const std::string& name) {
       logError("missing art: image " + name + " (" + file.string() + " unreadable)");
     else if (!(data = Runtime::current().imageDecoder()->decode(bytes, error)))
       logError("missing art: image " + name + " (" + error + ")");
+    else
+      data = asArt(std::move(data));
   }
   // A failure is remembered too, so it is reported once.
   images_[name] = data;
@@ -285,7 +311,8 @@ DisplayObjectPtr SymbolLibrary::instantiate(const PlacementDef& p) {
         if (it != images_.end() && it->second && !it->second->disposed()) {
           data = it->second;
         } else {
-          auto piece = BitmapData::create(int(roundHalfUp(r.width)), int(roundHalfUp(r.height)), data->transparent());
+          auto piece = BitmapData::create(int(roundHalfUp(r.width)), int(roundHalfUp(r.height)), data->transparent(), 0,
+                                          data->density());
           piece->copyPixels(*data, r, {0, 0});
           images_[key] = piece;
           data = piece;

@@ -1,5 +1,11 @@
 // The art library: symbols (clip timelines), the images they show and the sounds, loaded
 // from one JSON file that the art generator writes (format: art/README.md).
+//
+// Density: the library says how many pixels its pictures hold per logical unit ("density",
+// 1 when absent). Every picture of the assets folder is read at that density, so frames
+// are cut and pictures placed in logical units whatever it is. A density limit (for a
+// window that shows the stage at most at its own size) halves the pictures as they are
+// read, which quarters their memory.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -73,6 +79,19 @@ class SymbolLibrary {
   // Registers an image under a name, already decoded.
   void addImage(const std::string& name, BitmapDataPtr data);
 
+  // Pixels per logical unit of the pictures in the assets folder.
+  double density() const { return density_; }
+  void setDensity(double density);
+  // Pictures denser than this are read reduced to it (0: no limit).
+  void setDensityLimit(double limit) { densityLimit_ = limit; }
+  double densityLimit() const { return densityLimit_; }
+  // The density pictures of the assets folder end up with (the library's, within the limit).
+  double shownDensity() const;
+  // A picture just decoded from the assets folder, at the library's density (reduced to
+  // the limit when it is denser). Safe on any thread given the densities.
+  static BitmapDataPtr asArt(BitmapDataPtr decoded, double density, double shownDensity);
+  BitmapDataPtr asArt(BitmapDataPtr decoded) const { return asArt(std::move(decoded), density_, shownDensity()); }
+
   bool hasSymbol(const std::string& name) const;
   std::shared_ptr<const SymbolDef> symbol(const std::string& name) const;
   std::vector<std::string> symbolNames() const;
@@ -95,6 +114,8 @@ class SymbolLibrary {
   std::map<std::string, BitmapDataPtr> images_;
   std::map<std::string, std::filesystem::path> sounds_;
   std::filesystem::path assetsDir_;
+  double density_ = 1;
+  double densityLimit_ = 0;
   static constexpr int MAX_NESTING = 32;
   int depth_ = 0;
 };

@@ -82,15 +82,18 @@ double SdlTextRasterizer::lineHeight(const px::TextFormat& fmt) {
 void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px::TextFormat& fmt,
                                  px::BitmapData& into, double x, double y) {
   if (into.disposed()) return;
+  // Glyphs at the bitmap's own resolution: the font's pixel size times the density.
+  const double density = into.density();
+  const int width = into.pixelWidth(), height = into.pixelHeight();
   const std::uint32_t rgb = fmt.color & 0xFFFFFF;
   const unsigned colorAlpha = fmt.color >> 24;
   const SDL_Color white{255, 255, 255, 255};
-  double penX = x;
-  const int top = int(px::roundHalfUp(y));
+  double penX = x * density;
+  const int top = int(px::roundHalfUp(y * density));
   std::uint32_t* dst = nullptr;
   for (const px::TextRun& run : runs) {
     if (run.text.empty()) continue;
-    TTF_Font* f = font(fmt.size, run.bold || fmt.bold);
+    TTF_Font* f = font(fmt.size * density, run.bold || fmt.bold);
     if (!f) continue;
     // Rendered in white: only the coverage (alpha) is used, tinted by the format's colour.
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
@@ -102,14 +105,14 @@ void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px:
     const int left = int(px::roundHalfUp(penX));
     for (int row = 0; row < argb->h; ++row) {
       int ty = top + row;
-      if (ty < 0 || ty >= into.height()) continue;
+      if (ty < 0 || ty >= height) continue;
       auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
                                                           row * argb->pitch);
       for (int col = 0; col < argb->w; ++col) {
         int tx = left + col;
-        if (tx < 0 || tx >= into.width()) continue;
+        if (tx < 0 || tx >= width) continue;
         unsigned a = (src[col] >> 24) * colorAlpha / 255;
-        std::uint32_t& d = dst[ty * into.width() + tx];
+        std::uint32_t& d = dst[ty * width + tx];
         d = blendOver(d, rgb, a);
       }
     }
