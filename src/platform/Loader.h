@@ -75,7 +75,8 @@ class Loader : public EventDispatcher {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Reads a whole file; false when it can't be read.
-bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out);
+// Reads a whole file; false when it can't be read (missing, not a file, larger than an asset
+// can be, or failing), with `why` naming the path and the reason when given.
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string* why = nullptr);
 
 }  // namespace px
