@@ -26,8 +26,8 @@ struct IntRect {
 };
 
 IntRect toPixels(const Rect& r) {
-  return {int(roundHalfUp(r.x)), int(roundHalfUp(r.y)), int(roundHalfUp(r.x + r.width)),
-          int(roundHalfUp(r.y + r.height))};
+  return {pixelCoordinate(roundHalfUp(r.x)), pixelCoordinate(roundHalfUp(r.y)), pixelCoordinate(roundHalfUp(r.x + r.width)),
+          pixelCoordinate(roundHalfUp(r.y + r.height))};
 }
 
 IntRect clipTo(IntRect r, int w, int h) {
@@ -101,8 +101,8 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     return;
   }
   IntRect s = clipTo(toPixels(srcRect), src.width_, src.height_);
-  int dx = int(roundHalfUp(dest.x)) + (s.x0 - int(roundHalfUp(srcRect.x)));
-  int dy = int(roundHalfUp(dest.y)) + (s.y0 - int(roundHalfUp(srcRect.y)));
+  int dx = pixelCoordinate(roundHalfUp(dest.x)) + (s.x0 - pixelCoordinate(roundHalfUp(srcRect.x)));
+  int dy = pixelCoordinate(roundHalfUp(dest.y)) + (s.y0 - pixelCoordinate(roundHalfUp(srcRect.y)));
   // Clip the destination, moving the source's corner along with it.
   if (dx < 0) { s.x0 -= dx; dx = 0; }
   if (dy < 0) { s.y0 -= dy; dy = 0; }

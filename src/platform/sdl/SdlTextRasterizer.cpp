@@ -1,5 +1,6 @@
 #include "SdlTextRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -13,8 +14,8 @@ namespace px::sdl {
 namespace {
 
 int pixelSize(double size) {
-  int s = int(std::floor(size + 0.5));
-  return std::max(1, std::min(s, 512));
+  if (std::isnan(size)) return 1;
+  return static_cast<int>(std::clamp(std::floor(size + 0.5), 1.0, 512.0));
 }
 
 // Source-over of one non-premultiplied pixel.
@@ -85,7 +86,7 @@ void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px:
   const unsigned colorAlpha = fmt.color >> 24;
   const SDL_Color white{255, 255, 255, 255};
   double penX = x;
-  const int top = int(std::floor(y + 0.5));
+  const int top = px::pixelCoordinate(std::floor(y + 0.5));
   std::uint32_t* dst = nullptr;
   for (const px::TextRun& run : runs) {
     if (run.text.empty()) continue;
@@ -98,7 +99,7 @@ void SdlTextRasterizer::drawLine(const std::vector<px::TextRun>& runs, const px:
     SDL_FreeSurface(s);
     if (!argb) continue;
     if (!dst) dst = into.mutablePixels();
-    const int left = int(std::floor(penX + 0.5));
+    const int left = px::pixelCoordinate(std::floor(penX + 0.5));
     for (int row = 0; row < argb->h; ++row) {
       int ty = top + row;
       if (ty < 0 || ty >= into.height()) continue;
