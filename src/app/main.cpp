@@ -62,8 +62,16 @@ int runGame(const px::sdl::AppOptions& options) {
                    "program and in ../share/games/pattyhaus/assets); use --data-dir DIR\n");
     return 1;
   }
-  if (!assets->hasLibrary)
+  const std::filesystem::path libraryFile = assets->dir / "library.json";
+  std::error_code ec;
+  // Anything in the library's place (a folder, say) is a broken library, not a missing one.
+  const bool libraryThere = assets->hasLibrary || std::filesystem::exists(libraryFile, ec);
+  if (!libraryThere)
     px::logError("no library.json in " + assets->dir.string() + ": the game's art is incomplete");
+  // Read before the window opens: a library that can't be used at all leaves nothing to
+  // show, and its one log line names the file.
+  px::SymbolLibrary library;
+  if (libraryThere && !library.loadFile(libraryFile) && !library.unusable().empty()) return 1;
 
   std::filesystem::path saves = saveDir(options.saveDir);
   if (saves.empty()) return 1;
@@ -93,9 +101,9 @@ int runGame(const px::sdl::AppOptions& options) {
   services.assetsDir = assets->dir;
   {
     px::Runtime runtime(services);
+    runtime.library() = std::move(library);
     if (auto* mixer = dynamic_cast<px::sdl::SdlSoundSystem*>(sound.get()))
       mixer->setLibrary(&runtime.library(), assets->dir);
-    if (assets->hasLibrary) runtime.library().loadFile(assets->dir / "library.json");
     if (text.ok()) px::setTextRasterizer(&text);
     app.attach(runtime);
     {
