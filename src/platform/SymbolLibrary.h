@@ -106,7 +106,7 @@ class SymbolLibrary {
   // Symbols that hold others several times over multiply: each holding the next twice, 32
   // deep, would be billions of objects. What one outermost create() or instantiate() makes
   // is counted, and past the budget the rest is left out (logged once).
-  static constexpr int MAX_OBJECTS_MADE = 20000;
+  static constexpr int MAX_OBJECTS_MADE = 5000;
   int made_ = 0;
   bool overBudgetLogged_ = false;
   std::string making_;

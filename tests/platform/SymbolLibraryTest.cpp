@@ -179,9 +179,9 @@ TEST_F(SymbolLibraryTest, SymbolsThatFanOutStopAtTheBudget) {
       for (const auto& k : static_cast<const Container&>(o).children()) n += count(*k);
     return n;
   };
-  EXPECT_LE(count(*c), 20001);
+  EXPECT_LE(count(*c), 5001);
   EXPECT_GT(count(*c), 1000);
-  EXPECT_TRUE(log.hasAny("symbol s makes more than 20000 objects"));
+  EXPECT_TRUE(log.hasAny("symbol s makes more than 5000 objects"));
   // The next one starts with a whole budget again.
   log.lines.clear();
   EXPECT_GT(count(*fan.create("s")), 1000);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class Fonts : public testing::Test {
@@ -36,6 +38,29 @@ TEST_F(Fonts, OpensEachSizeAndWeightOnce) {
   text_.measure({"a", true}, format_);
   text_.lineHeight(format_);
   EXPECT_EQ(text_.openFonts(), before + 2);
+}
+
+// Sizes and positions far beyond any art are held to the largest font and to pixels that
+// exist; no conversion overflows.
+TEST_F(Fonts, FarOffSizesAndPositionsStayInBounds) {
+  auto into = px::BitmapData::create(40, 20, true, 0);
+  for (double size : {1e300, -1e300, std::nan("")}) {
+    format_.size = size;
+    EXPECT_GT(text_.measure({"a", false}, format_), 0) << size;
+    for (double at : {1e300, -1e300}) {
+      text_.drawLine({{"ab", false}}, format_, *into, at, 0);
+      text_.drawLine({{"ab", false}}, format_, *into, 0, at);
+    }
+  }
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(into->getPixel32(x, y), 0u) << x << "," << y;
+  // A position that is no number at all is taken as 0.
+  format_.size = 12;
+  text_.drawLine({{"ab", false}}, format_, *into, std::nan(""), std::nan(""));
+  int inked = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) inked += (into->getPixel32(x, y) >> 24) != 0;
+  EXPECT_GT(inked, 10);
 }
 
 TEST_F(Fonts, DrawsInTheFormatsColourWithinTheLine) {
