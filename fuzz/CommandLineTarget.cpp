@@ -24,7 +24,8 @@ bool webAddress(const std::string& v) {
 }
 
 bool hostName(const std::string& v) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
+  return !v.empty() &&
+         std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ bool plainlyAllowed(const std::string& link, const std::vector<std::string>& hos
       }))
     return false;
   return std::any_of(hosts.begin(), hosts.end(), [&](std::string allowed) {
-    std::transform(allowed.begin(), allowed.end(), allowed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(allowed.begin(), allowed.end(), allowed.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return allowed == host;
   });
 }

@@ -31,7 +31,8 @@ status=0
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
-    echo "fuzz $t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz/$t.log" | grep -o '[0-9]*$') runs, nothing found"
+    runs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz/$t.log" | grep -o '[0-9]*$' || true)
+    echo "fuzz $t: ${runs:-?} runs, nothing found"
   else
     status=1
     echo "fuzz $t: FOUND A FAULT (log: $build/fuzz/$t.log; inputs in $build/fuzz/findings/)" >&2

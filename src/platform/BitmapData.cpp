@@ -26,8 +26,8 @@ struct IntRect {
 };
 
 IntRect toPixels(const Rect& r) {
-  return {pixelCoordinate(roundHalfUp(r.x)), pixelCoordinate(roundHalfUp(r.y)), pixelCoordinate(roundHalfUp(r.x + r.width)),
-          pixelCoordinate(roundHalfUp(r.y + r.height))};
+  return {pixelCoordinate(roundHalfUp(r.x)), pixelCoordinate(roundHalfUp(r.y)),
+          pixelCoordinate(roundHalfUp(r.x + r.width)), pixelCoordinate(roundHalfUp(r.y + r.height))};
 }
 
 IntRect clipTo(IntRect r, int w, int h) {

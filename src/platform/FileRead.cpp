@@ -51,7 +51,8 @@ FileReadStatus readWholeFile(const std::filesystem::path& path, Buffer& out, std
   for (;;) {
     if (done == out.size()) {
       if (out.size() > maxBytes) break;
-      out.resize(out.size() + std::min<std::size_t>(std::max<std::size_t>(out.size(), 4096), maxBytes + 1 - out.size()));
+      const std::size_t more = std::max<std::size_t>(out.size(), 4096);
+      out.resize(out.size() + std::min(more, maxBytes + 1 - out.size()));
     }
     ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
     if (n < 0) {

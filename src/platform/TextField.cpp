@@ -245,7 +245,8 @@ const BitmapDataPtr& TextField::rendered() const {
   pixelsDirty_ = false;
   lastBoxH_ = boxHeight;
   TextRasterizer& ras = textRasterizer();
-  int w = pixelCoordinate(std::ceil(std::max(0.0, boxWidth))), h = pixelCoordinate(std::ceil(std::max(0.0, boxHeight)));
+  int w = pixelCoordinate(std::ceil(std::max(0.0, boxWidth)));
+  int h = pixelCoordinate(std::ceil(std::max(0.0, boxHeight)));
   bitmap_ = BitmapData::create(w, h, true, 0);
   double lh = ras.lineHeight(format_);
   double y = 0;

@@ -169,7 +169,8 @@ TEST_F(SymbolLibraryTest, SelfNestingSymbolEnds) {
 // create() makes at most its budget and says so.
 TEST_F(SymbolLibraryTest, SymbolsThatFanOutStopAtTheBudget) {
   SymbolLibrary fan;
-  ASSERT_TRUE(fan.loadJson(R"({"symbols": {"s": {"children": [{"symbol": "s"}, {"symbol": "s"}, {"kind": "shape"}]}}})", "."));
+  ASSERT_TRUE(
+      fan.loadJson(R"({"symbols": {"s": {"children": [{"symbol": "s"}, {"symbol": "s"}, {"kind": "shape"}]}}})", "."));
   const auto start = std::chrono::steady_clock::now();
   ClipPtr c = fan.create("s");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -258,8 +259,8 @@ TEST(SymbolLibraryParse, NumbersOutOfRangeLeaveTheirSymbolOut) {
     SCOPED_TRACE(def);
     log.lines.clear();
     SymbolLibrary lib;
-    const std::string json = std::string(R"({"symbols": {"good": {"frames": 1000000, "labels": {"end": -1000000}}, "bad": )") +
-                             def + "}}";
+    const std::string json =
+        std::string(R"({"symbols": {"good": {"frames": 1000000, "labels": {"end": -1000000}}, "bad": )") + def + "}}";
     EXPECT_FALSE(lib.loadJson(json, "."));
     EXPECT_EQ(lib.symbolNames(), std::vector<std::string>{"good"});
     EXPECT_TRUE(log.has(std::string("art library: bad symbol bad: ") + why, LogLevel::Error));

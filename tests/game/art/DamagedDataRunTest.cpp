@@ -30,7 +30,8 @@ fs::path linkedCopy(const fs::path& from, const fs::path& to, const std::vector<
     const std::string name = e.path().filename().string();
     if (std::find(realFolders.begin(), realFolders.end(), name) != realFolders.end()) {
       fs::create_directories(to / name);
-      for (const auto& inner : fs::directory_iterator(e.path())) fs::create_symlink(inner.path(), to / name / inner.path().filename());
+      for (const auto& inner : fs::directory_iterator(e.path()))
+        fs::create_symlink(inner.path(), to / name / inner.path().filename());
     } else {
       fs::create_symlink(e.path(), to / name);
     }
@@ -43,7 +44,8 @@ class Log {
   Log() { old_ = px::setLogSink([this](px::LogLevel, const std::string& m) { lines.push_back(m); }); }
   ~Log() { px::setLogSink(old_); }
   bool has(const std::string& part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
   std::vector<std::string> lines;
 
@@ -75,11 +77,11 @@ TEST(DamagedDataRun, SheetsAndPicturesThatCantBeReadAreLoggedAndTheTitleComes) {
     game.reset();
     headless.stepFrames(1);
   }
-  EXPECT_TRUE(log.has("Error loading sprite sheet assets/build_egg.png: cannot read " + (assets / "build_egg.png").string() +
-                      ": not a file"));
+  EXPECT_TRUE(log.has("Error loading sprite sheet assets/build_egg.png: cannot read " +
+                      (assets / "build_egg.png").string() + ": not a file"));
   EXPECT_TRUE(log.has("Error loading sprite sheet assets/burger_top_sheet.png: PNG chunk at byte 33 declares"));
-  EXPECT_TRUE(log.has("missing art: image title_backdrop (unreadable: " + (assets / "images/title_backdrop.png").string() +
-                      ": not a file)"));
+  EXPECT_TRUE(log.has("missing art: image title_backdrop (unreadable: " +
+                      (assets / "images/title_backdrop.png").string() + ": not a file)"));
   EXPECT_FALSE(log.has("Error with callback."));
   fs::remove_all(assets);
 }
