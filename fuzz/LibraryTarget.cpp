@@ -1,7 +1,8 @@
 // library.json as the game meets it in its data folder: loaded from the file, then every
-// symbol made, played (frames, labels, the last frame) and drawn, by the SDL renderer as the
-// window is and by the software renderer as bitmaps are. Images named by the library resolve
-// in a folder holding one PNG ("pixel.png") and one JPEG ("photo.jpg").
+// symbol (up to 16 of them, which few inputs exceed) made, played (frames, labels, the last
+// frame) and drawn, by the SDL renderer as the window is and by the software renderer as
+// bitmaps are. Images named by the library resolve in a folder holding one PNG
+// ("pixel.png") and one JPEG ("photo.jpg").
 //
 // Rules: nothing throws, hangs or reads out of bounds; a clip's frame stays within its
 // timeline.
@@ -23,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Enough symbols, labels and frames to reach every part of a timeline, few enough that one
-// input stays quick.
+// input stays quick (a symbol fanning out to the library's budget takes a good part of a
+// second to make and draw).
 constexpr std::size_t MAX_SYMBOLS = 16;
 constexpr std::size_t MAX_LABELS = 4;
 // The software renderer works pixel by pixel: a clip of thousands of objects (a symbol that
