@@ -58,6 +58,11 @@ int runGame(const px::sdl::AppOptions& options) {
     std::fprintf(stderr, "pattyhaus: %s\n", problem.c_str());
     return 1;
   }
+  // Read before the window opens: a library that can't be used at all leaves nothing to
+  // show, and its one log line names the file.
+  const std::filesystem::path libraryFile = assets->dir / "library.json";
+  px::SymbolLibrary library;
+  if (!library.loadFile(libraryFile) && !library.unusable().empty()) return 1;
 
   std::filesystem::path saves = saveDir(options.saveDir);
   if (saves.empty()) return 1;
@@ -87,9 +92,9 @@ int runGame(const px::sdl::AppOptions& options) {
   services.assetsDir = assets->dir;
   {
     px::Runtime runtime(services);
+    runtime.library() = std::move(library);
     if (auto* mixer = dynamic_cast<px::sdl::SdlSoundSystem*>(sound.get()))
       mixer->setLibrary(&runtime.library(), assets->dir);
-    if (assets->hasLibrary) runtime.library().loadFile(assets->dir / "library.json");
     if (text.ok()) px::setTextRasterizer(&text);
     app.attach(runtime);
     {

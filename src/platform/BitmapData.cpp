@@ -26,8 +26,8 @@ struct IntRect {
 };
 
 IntRect toPixels(const Rect& r) {
-  return {int(roundHalfUp(r.x)), int(roundHalfUp(r.y)), int(roundHalfUp(r.x + r.width)),
-          int(roundHalfUp(r.y + r.height))};
+  return {pixelCoordinate(roundHalfUp(r.x)), pixelCoordinate(roundHalfUp(r.y)),
+          pixelCoordinate(roundHalfUp(r.x + r.width)), pixelCoordinate(roundHalfUp(r.y + r.height))};
 }
 
 Rect scaled(const Rect& r, double d) { return d == 1 ? r : Rect{r.x * d, r.y * d, r.width * d, r.height * d}; }
@@ -176,8 +176,8 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
   const double d = density_;
   const Rect pxRect = scaled(srcRect, d);
   IntRect s = clipTo(toPixels(pxRect), src.width_, src.height_);
-  int dx = int(roundHalfUp(dest.x * d)) + (s.x0 - int(roundHalfUp(pxRect.x)));
-  int dy = int(roundHalfUp(dest.y * d)) + (s.y0 - int(roundHalfUp(pxRect.y)));
+  int dx = pixelCoordinate(roundHalfUp(dest.x * d)) + (s.x0 - pixelCoordinate(roundHalfUp(pxRect.x)));
+  int dy = pixelCoordinate(roundHalfUp(dest.y * d)) + (s.y0 - pixelCoordinate(roundHalfUp(pxRect.y)));
   // Clip the destination, moving the source's corner along with it.
   if (dx < 0) { s.x0 -= dx; dx = 0; }
   if (dy < 0) { s.y0 -= dy; dy = 0; }

@@ -38,8 +38,9 @@ bool ImagePrefetch::has(const std::string& url) const {
 ImagePrefetch::Result ImagePrefetch::decode(const Job& job) {
   Result r;
   std::vector<std::uint8_t> bytes;
-  if (!readFileBytes(job.file.string(), bytes)) {
-    r.error = "cannot read " + job.file.string();
+  std::string why;
+  if (!readFileBytes(job.file.string(), bytes, &why)) {
+    r.error = "cannot read " + why;
     return r;
   }
   std::string error;

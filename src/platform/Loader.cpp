@@ -1,8 +1,6 @@
 #include "Loader.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "FileRead.h"
 #include "ImagePrefetch.h"
 #include "Log.h"
 #include "Runtime.h"
@@ -27,11 +25,11 @@ std::optional<std::filesystem::path> assetFilePath(const std::string& url) {
   return p;
 }
 
-bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string* why) {
+  std::string reason;
+  const bool ok = readWholeFile(path, out, MAX_FILE_BYTES, reason) == FileReadStatus::Ok;
+  if (!ok && why) *why = reason;
+  return ok;
 }
 
 Loader::Loader() = default;
@@ -106,7 +104,8 @@ void Loader::load(const std::string& url) {
   std::filesystem::path file = rt.assetsDir() / *rel;
   rt.post([deliver, file] {
     std::vector<std::uint8_t> bytes;
-    if (!readFileBytes(file.string(), bytes)) return deliver(nullptr, "cannot read " + file.string());
+    std::string why;
+    if (!readFileBytes(file.string(), bytes, &why)) return deliver(nullptr, "cannot read " + why);
     ImageDecoder* dec = Runtime::current().imageDecoder();
     if (!dec) return deliver(nullptr, "no image decoder");
     std::string error;

@@ -77,8 +77,9 @@ class Loader : public EventDispatcher {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Reads a whole file; false when it can't be read.
-bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out);
+// Reads a whole file; false when it can't be read (missing, not a file, larger than an asset
+// can be, or failing), with `why` naming the path and the reason when given.
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string* why = nullptr);
 // The path below the assets folder that a file url ("assets/..." or a relative path) names;
 // nullopt for a network url or one that would leave the folder.
 std::optional<std::filesystem::path> assetFilePath(const std::string& url);

@@ -70,10 +70,14 @@ class SymbolLibrary {
  public:
   SymbolLibrary() = default;
   // Reads library.json from the assets folder (image paths are resolved beside it). Returns
-  // false (and logs) when it cannot, or when some symbol is bad (the good ones are kept).
+  // false (and logs) when it cannot, or when some symbol is bad (the good ones are kept). A
+  // symbol with a number out of range (beyond a million either way) is a bad one.
   bool loadFile(const std::filesystem::path& jsonPath);
   // Parses library JSON text; `assetsDir` is where image paths are resolved.
   bool loadJson(const std::string& jsonText, const std::filesystem::path& assetsDir);
+  // Why the last load could not use the file at all (unreadable, not a JSON object, nested
+  // more than 64 levels deep), naming it; "" when it could, bad symbols or not.
+  const std::string& unusable() const { return unusable_; }
   // Adds or replaces one symbol (tests build small libraries this way).
   void addSymbol(SymbolDef def);
   // Registers an image under a name, already decoded.
@@ -116,8 +120,18 @@ class SymbolLibrary {
   std::filesystem::path assetsDir_;
   double density_ = 1;
   double densityLimit_ = 0;
+  std::string unusable_;
+  bool loadText(const std::string& jsonText, const std::filesystem::path& assetsDir, const std::string& source);
   static constexpr int MAX_NESTING = 32;
   int depth_ = 0;
+  // Symbols that hold others several times over multiply: each holding the next twice, 32
+  // deep, would be billions of objects. What one outermost create() or instantiate() makes
+  // is counted, and past the budget the rest is left out (logged once).
+  static constexpr int MAX_OBJECTS_MADE = 5000;
+  int made_ = 0;
+  bool overBudgetLogged_ = false;
+  std::string making_;
+  void startMaking(const std::string& what);
 };
 
 }  // namespace px

@@ -252,7 +252,8 @@ const BitmapDataPtr& TextField::renderedAt(double density) const {
   lastBoxH_ = boxHeight;
   renderDensity_ = density;
   TextRasterizer& ras = textRasterizer();
-  int w = int(std::ceil(std::max(0.0, boxWidth))), h = int(std::ceil(std::max(0.0, boxHeight)));
+  int w = pixelCoordinate(std::ceil(std::max(0.0, boxWidth)));
+  int h = pixelCoordinate(std::ceil(std::max(0.0, boxHeight)));
   bitmap_ = BitmapData::create(w, h, true, 0, density);
   double lh = ras.lineHeight(format_);
   double y = 0;
