@@ -234,8 +234,8 @@ TEST_F(StationArt, GrillBinsAreAsWideAsTheirPictures) {
 }
 
 // Presses: the booster's button under its lit effect, the stack, the bin row as a whole,
-// the tab's buttons, and the build station's background anywhere else (its drop area lets
-// presses through once the code takes input off it).
+// the tab's buttons, and the build station's background anywhere else, its drop area
+// included.
 TEST_F(StationArt, PressesLandOnThePartsThatTakeThem) {
   auto centre = [](const px::DisplayObjectPtr& obj) {
     const px::Rect b = obj->getBounds(nullptr);
@@ -262,8 +262,6 @@ TEST_F(StationArt, PressesLandOnThePartsThatTakeThem) {
     EXPECT_EQ(build->pressTargetAt(centre(b)), b.get()) << button;
   }
   auto drop = part<px::Container>(*build, "drop_btn");
-  drop->mouseEnabled = false;
-  drop->mouseChildren = false;
   for (const px::Point at : {centre(drop), px::Point{420, 200}, px::Point{-70, 300}, px::Point{550, 10}})
     EXPECT_EQ(build->pressTargetAt(at), build.get()) << at.x << "," << at.y;
 }

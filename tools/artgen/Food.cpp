@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "Registry.h"
+
 namespace artgen {
 
 namespace {
@@ -782,8 +784,8 @@ void drawSauceSquirt(cairo_t* cr, const std::string& id, int frame, int, int) {
 
 void drawFoodIcon(cairo_t* cr, const std::string& id, double x, double y, double w, double h) {
   // Draw the usual picture on its own surface, then fit its painted bounds into the box.
-  int sw = 101, sh = 99;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+  const int sw = 101, sh = 99;
+  cairo_surface_t* s = createSurface(sw, sh);
   cairo_t* c = cairo_create(s);
   if (id == "patty" || id == "rare" || id == "medium" || id == "welldone") {
     const int stage = id == "rare" ? 3 : id == "welldone" ? 7 : 5;
@@ -803,9 +805,10 @@ void drawFoodIcon(cairo_t* cr, const std::string& id, double x, double y, double
   cairo_surface_flush(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  int minX = sw, minY = sh, maxX = -1, maxY = -1;
-  for (int yy = 0; yy < sh; ++yy)
-    for (int xx = 0; xx < sw; ++xx)
+  const int pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
+  int minX = pw, minY = ph, maxX = -1, maxY = -1;
+  for (int yy = 0; yy < ph; ++yy)
+    for (int xx = 0; xx < pw; ++xx)
       if (reinterpret_cast<const uint32_t*>(data + yy * stride)[xx] >> 24 > 16) {
         minX = std::min(minX, xx);
         maxX = std::max(maxX, xx);
@@ -813,12 +816,15 @@ void drawFoodIcon(cairo_t* cr, const std::string& id, double x, double y, double
         maxY = std::max(maxY, yy);
       }
   if (maxX >= minX) {
-    const double bw = maxX - minX + 1, bh = maxY - minY + 1;
+    // The painted bounds in the surface's own units.
+    const double unit = double(pw) / sw;
+    const double left = minX / unit, top = minY / unit;
+    const double bw = (maxX - minX + 1) / unit, bh = (maxY - minY + 1) / unit;
     const double scale = std::min(w / bw, h / bh);
     cairo_save(cr);
     cairo_translate(cr, x + (w - bw * scale) / 2, y + (h - bh * scale) / 2);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, -minX, -minY);
+    cairo_set_source_surface(cr, s, -left, -top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
