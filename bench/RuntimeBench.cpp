@@ -97,7 +97,7 @@ struct Scene {
   void touchTexts(int frame) {
     for (int i = 0; i < 5; ++i) {
       auto& t = texts[std::size_t((frame * 5 + i) % int(texts.size()))];
-      if (t) t->setText("$" + std::to_string(frame));
+      if (t) t->setText(std::to_string(frame).insert(0, 1, '$'));
     }
   }
   px::sdl::Headless harness;

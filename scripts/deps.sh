@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
       nlohmann-json3-dev libcairo2-dev libcurl4-openssl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libjpeg62-turbo-dev)
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libjpeg62-turbo-dev
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

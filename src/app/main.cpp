@@ -52,18 +52,17 @@ std::filesystem::path saveDir(const std::filesystem::path& asked) {
 }
 
 int runGame(const px::sdl::AppOptions& options) {
+  // Without its art library the game could only show a black window: it stops at once.
   auto assets = px::sdl::findAssetsDir(options.dataDir, exeDir());
-  if (!assets) {
-    if (!options.dataDir.empty())
-      std::fprintf(stderr, "pattyhaus: the data folder %s does not exist\n", options.dataDir.c_str());
-    else
-      std::fprintf(stderr,
-                   "pattyhaus: the game's assets are missing (looked for assets/library.json beside the "
-                   "program and in ../share/games/pattyhaus/assets); use --data-dir DIR\n");
+  if (std::string problem = px::sdl::assetsProblem(options.dataDir, assets); !problem.empty()) {
+    std::fprintf(stderr, "pattyhaus: %s\n", problem.c_str());
     return 1;
   }
-  if (!assets->hasLibrary)
-    px::logError("no library.json in " + assets->dir.string() + ": the game's art is incomplete");
+  // Read before the window opens: a library that can't be used at all leaves nothing to
+  // show, and its one log line names the file.
+  const std::filesystem::path libraryFile = assets->dir / "library.json";
+  px::SymbolLibrary library;
+  if (!library.loadFile(libraryFile) && !library.unusable().empty()) return 1;
 
   std::filesystem::path saves = saveDir(options.saveDir);
   if (saves.empty()) return 1;
@@ -93,9 +92,9 @@ int runGame(const px::sdl::AppOptions& options) {
   services.assetsDir = assets->dir;
   {
     px::Runtime runtime(services);
+    runtime.library() = std::move(library);
     if (auto* mixer = dynamic_cast<px::sdl::SdlSoundSystem*>(sound.get()))
       mixer->setLibrary(&runtime.library(), assets->dir);
-    if (assets->hasLibrary) runtime.library().loadFile(assets->dir / "library.json");
     if (text.ok()) px::setTextRasterizer(&text);
     app.attach(runtime);
     {

@@ -3,6 +3,15 @@
 // Pixels are 32-bit ARGB, not premultiplied (0xAARRGGBB). One BitmapData may be shown by
 // many bitmaps at once: bitmaps share it by reference count. dispose() frees the pixels at
 // once; a disposed data reads as 0 x 0, draws nothing and can be disposed again.
+//
+// Density: pixels per logical unit (1 unless said otherwise; the generated art has 2, so
+// it stays sharp on a window that scales the stage up). Everything the game sees is in
+// logical units: width(), height(), rect(), the rectangles and points of the pixel
+// operations and the space that draw() and the renderers map. Only the pixel...() calls
+// and pixels() speak of stored pixels. Copies between data of different densities are
+// resampled (averaged when going down by a whole factor), which is slow and loses detail:
+// data made to hold pieces of the art takes the art's density (create(w, h, true, 0,
+// art->density())), and the copy is then exact.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -14,23 +23,38 @@ namespace px {
 
 class BitmapData {
  public:
-  BitmapData(int width, int height, bool transparent = true, std::uint32_t fillArgb = 0x00000000);
+  // A logical size; the pixels are that times the density, rounded.
+  BitmapData(int width, int height, bool transparent = true, std::uint32_t fillArgb = 0x00000000,
+             double density = 1);
   static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
-                                            std::uint32_t fillArgb = 0x00000000) {
-    return std::make_shared<BitmapData>(width, height, transparent, fillArgb);
+                                            std::uint32_t fillArgb = 0x00000000, double density = 1) {
+    return std::make_shared<BitmapData>(width, height, transparent, fillArgb, density);
   }
-  // Takes ownership of ready pixels (row-major, width * height entries).
-  static std::shared_ptr<BitmapData> fromPixels(int width, int height, std::vector<std::uint32_t> argb,
-                                                bool transparent = true);
+  // Takes ownership of ready pixels (row-major, pixelWidth * pixelHeight entries).
+  static std::shared_ptr<BitmapData> fromPixels(int pixelWidth, int pixelHeight, std::vector<std::uint32_t> argb,
+                                                bool transparent = true, double density = 1);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // Logical size (pixels over density).
+  int width() const { return logicalWidth_; }
+  int height() const { return logicalHeight_; }
   bool transparent() const { return transparent_; }
-  Rect rect() const { return {0, 0, double(width_), double(height_)}; }
+  Rect rect() const { return {0, 0, double(logicalWidth_), double(logicalHeight_)}; }
   bool disposed() const { return disposed_; }
   void dispose();
 
-  // Out-of-range reads answer 0; out-of-range writes do nothing.
+  double density() const { return density_; }
+  // Reads the same pixels at another density (the logical size follows; nothing is copied).
+  void setDensity(double density);
+  int pixelWidth() const { return width_; }
+  int pixelHeight() const { return height_; }
+  Rect pixelRect() const { return {0, 0, double(width_), double(height_)}; }
+  // A stored pixel; 0 out of range.
+  std::uint32_t pixelAt(int px, int py) const;
+  // A copy at a lower density, each pixel the average of the ones it covers (a whole
+  // factor; anything else, or a density not lower, gives a plain copy).
+  std::shared_ptr<BitmapData> reduced(double toDensity) const;
+
+  // At a logical point. Out-of-range reads answer 0; out-of-range writes do nothing.
   std::uint32_t getPixel32(int x, int y) const;
   void setPixel32(int x, int y, std::uint32_t argb);
   void fillRect(const Rect& r, std::uint32_t argb);
@@ -38,7 +62,7 @@ class BitmapData {
   // is blended over the destination by its alpha; without, the pixels are replaced.
   void copyPixels(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha = false);
   // Renders a display object (and its subtree) into these pixels, blended over what is
-  // there, with `m` mapping the object's parent space to these pixels.
+  // there, with `m` mapping the object's parent space to this data's logical space.
   void draw(const DisplayObject& source, const Matrix& m = {}, bool smoothing = false);
   std::shared_ptr<BitmapData> clone() const;
 
@@ -52,7 +76,11 @@ class BitmapData {
 
  private:
   void bump() { ++version_; }
-  int width_ = 0, height_ = 0;
+  void updateLogicalSize();
+  void copyResampled(const BitmapData& src, const Rect& srcRect, Point dest, bool mergeAlpha);
+  int width_ = 0, height_ = 0;  // stored pixels
+  int logicalWidth_ = 0, logicalHeight_ = 0;
+  double density_ = 1;
   bool transparent_ = true;
   bool disposed_ = false;
   std::vector<std::uint32_t> pixels_;

@@ -8,6 +8,14 @@ namespace px {
 // The one rounding rule of the runtime: halves go up (-0.5 rounds to 0).
 inline double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
+// A whole pixel coordinate from one already rounded or floored: held far outside any bitmap,
+// so that neither the conversion nor sums of a few such coordinates overflow; NaN reads as 0.
+inline int pixelCoordinate(double v) {
+  constexpr double LIMIT = double(1 << 28);
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -LIMIT, LIMIT));
+}
+
 struct Point {
   double x = 0;
   double y = 0;

@@ -1,8 +1,7 @@
 #include "Loader.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "FileRead.h"
+#include "ImagePrefetch.h"
 #include "Log.h"
 #include "Runtime.h"
 
@@ -14,23 +13,23 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 bool isNetwork(const std::string& url) { return startsWith(url, "http://") || startsWith(url, "https://"); }
 
-// A path below the assets folder, or nullopt for one that would leave it.
-std::optional<std::filesystem::path> assetPath(std::string url) {
-  if (startsWith(url, "assets/")) url = url.substr(7);
-  std::filesystem::path p(url);
-  if (url.empty() || p.is_absolute() || url.find(':') != std::string::npos) return std::nullopt;
+}  // namespace
+
+std::optional<std::filesystem::path> assetFilePath(const std::string& url) {
+  if (isNetwork(url)) return std::nullopt;
+  std::string rel = startsWith(url, "assets/") ? url.substr(7) : url;
+  std::filesystem::path p(rel);
+  if (rel.empty() || p.is_absolute() || rel.find(':') != std::string::npos) return std::nullopt;
   for (const auto& part : p)
     if (part == "..") return std::nullopt;
   return p;
 }
 
-}  // namespace
-
-bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string* why) {
+  std::string reason;
+  const bool ok = readWholeFile(path, out, MAX_FILE_BYTES, reason) == FileReadStatus::Ok;
+  if (!ok && why) *why = reason;
+  return ok;
 }
 
 Loader::Loader() = default;
@@ -88,21 +87,32 @@ void Loader::load(const std::string& url) {
     return;
   }
 
-  std::optional<std::filesystem::path> rel = assetPath(url);
+  std::optional<std::filesystem::path> rel = assetFilePath(url);
   if (!rel) {
     rt.post([deliver, url] { deliver(nullptr, "not a path below the assets folder: " + url); });
+    return;
+  }
+  if (rt.prefetch().has(url)) {
+    // Decoded ahead on a worker; it still arrives on a later turn, like any load.
+    rt.post([deliver, url] {
+      std::optional<ImagePrefetch::Result> got = Runtime::current().prefetch().take(url);
+      if (!got) return deliver(nullptr, "not decoded: " + url);
+      deliver(got->data, got->error);
+    });
     return;
   }
   std::filesystem::path file = rt.assetsDir() / *rel;
   rt.post([deliver, file] {
     std::vector<std::uint8_t> bytes;
-    if (!readFileBytes(file.string(), bytes)) return deliver(nullptr, "cannot read " + file.string());
+    std::string why;
+    if (!readFileBytes(file.string(), bytes, &why)) return deliver(nullptr, "cannot read " + why);
     ImageDecoder* dec = Runtime::current().imageDecoder();
     if (!dec) return deliver(nullptr, "no image decoder");
     std::string error;
     BitmapDataPtr data = dec->decode(bytes, error);
     if (!data) return deliver(nullptr, (error.empty() ? "not an image" : error) + ": " + file.string());
-    deliver(data, "");
+    // Files of the assets folder are the art, at the library's density.
+    deliver(Runtime::current().library().asArt(std::move(data)), "");
   });
 }
 

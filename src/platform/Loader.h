@@ -3,6 +3,7 @@
 // error always arrive on a later turn of the loop, never inside load().
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -17,7 +18,8 @@ namespace px {
 class ImageDecoder {
  public:
   virtual ~ImageDecoder() = default;
-  // Decodes PNG or JPEG bytes; nullptr (and `error` set) when they are not an image.
+  // Decodes PNG or JPEG bytes; nullptr (and `error` set) when they are not an image. Safe to
+  // call from several threads at once (pictures are decoded ahead on worker threads).
   virtual BitmapDataPtr decode(const std::vector<std::uint8_t>& bytes, std::string& error) = 0;
   // Reads the size from the header without decoding; false when unknown.
   virtual bool peekSize(const std::vector<std::uint8_t>& bytes, int& w, int& h) {
@@ -75,7 +77,11 @@ class Loader : public EventDispatcher {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Reads a whole file; false when it can't be read.
-bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out);
+// Reads a whole file; false when it can't be read (missing, not a file, larger than an asset
+// can be, or failing), with `why` naming the path and the reason when given.
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string* why = nullptr);
+// The path below the assets folder that a file url ("assets/..." or a relative path) names;
+// nullopt for a network url or one that would leave the folder.
+std::optional<std::filesystem::path> assetFilePath(const std::string& url);
 
 }  // namespace px

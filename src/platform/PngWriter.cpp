@@ -77,7 +77,8 @@ std::vector<std::uint8_t> zlibStored(const std::vector<std::uint8_t>& raw) {
 }  // namespace
 
 bool writePng(const BitmapData& data, const std::string& path) {
-  int w = data.width(), h = data.height();
+  // The stored pixels, whatever the density.
+  int w = data.pixelWidth(), h = data.pixelHeight();
   if (w <= 0 || h <= 0) {
     logError("png: nothing to write to " + path);
     return false;
@@ -87,7 +88,7 @@ bool writePng(const BitmapData& data, const std::string& path) {
   for (int y = 0; y < h; ++y) {
     raw.push_back(0);  // filter: none
     for (int x = 0; x < w; ++x) {
-      std::uint32_t p = data.getPixel32(x, y);
+      std::uint32_t p = data.pixelAt(x, y);
       raw.push_back(std::uint8_t(p >> 16));
       raw.push_back(std::uint8_t(p >> 8));
       raw.push_back(std::uint8_t(p));

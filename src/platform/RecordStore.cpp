@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "BoundedJson.h"
+#include "FileRead.h"
 #include "Log.h"
 
 namespace px {
@@ -19,20 +19,35 @@ namespace {
 
 std::string errnoText() { return std::strerror(errno); }
 
-// nullopt when the file is missing or can't be read.
-std::optional<std::string> readText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
-}
+// What a record's file holds. A broken one (not JSON, not an object, nested too deep, too
+// large or not a file at all) is moved aside; an unreadable one (permissions, I/O) is left be.
+struct StoredRecord {
+  enum class State { Missing, Unreadable, Broken, Good };
+  State state = State::Missing;
+  std::string text;  // Good: as read, so a backup is the very same bytes
+  Record record;     // Good
+  std::string why;   // Unreadable and Broken
+};
 
-// A record's text parsed, or nullopt when it is not a JSON object.
-std::optional<Record> parseRecord(const std::string& text) {
-  Record r = Record::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (r.is_discarded() || !r.is_object()) return std::nullopt;
+StoredRecord readRecordFile(const fs::path& p) {
+  StoredRecord r;
+  switch (readWholeFile(p, r.text, RecordStore::MAX_RECORD_BYTES, r.why)) {
+    case FileReadStatus::Ok: break;
+    case FileReadStatus::Missing: r.state = StoredRecord::State::Missing; return r;
+    case FileReadStatus::Unreadable: r.state = StoredRecord::State::Unreadable; return r;
+    case FileReadStatus::NotAFile:
+    case FileReadStatus::TooLarge: r.state = StoredRecord::State::Broken; return r;
+  }
+  std::optional<Record> parsed = parseBoundedJson(r.text, r.why);
+  if (!parsed) {
+    r.state = StoredRecord::State::Broken;
+  } else if (!parsed->is_object()) {
+    r.state = StoredRecord::State::Broken;
+    r.why = "not an object";
+  } else {
+    r.state = StoredRecord::State::Good;
+    r.record = std::move(*parsed);
+  }
   return r;
 }
 
@@ -90,8 +105,8 @@ fs::path withSuffix(fs::path p, const std::string& suffix) {
   return p;
 }
 
-// Moves an unparseable record out of the way under the first free "broken-N" name.
-void moveAside(const fs::path& p) {
+// Moves a broken record out of the way under the first free "broken-N" name.
+void moveAside(const fs::path& p, const std::string& why) {
   std::error_code ec;
   for (int n = 1; n < 10000; ++n) {
     fs::path aside = withSuffix(p, ".broken-" + std::to_string(n));
@@ -100,7 +115,8 @@ void moveAside(const fs::path& p) {
     if (ec)
       logError("record store: cannot move " + p.string() + " aside: " + ec.message());
     else
-      logError("record store: " + p.filename().string() + " is unreadable; kept as " + aside.filename().string());
+      logError("record store: " + p.filename().string() + " is unreadable (" + why + "); kept as " +
+               aside.filename().string());
     return;
   }
   logError("record store: no free name to move " + p.string() + " aside");
@@ -128,27 +144,21 @@ Record RecordStore::load(const std::string& name) {
     return Record::object();
   }
   fs::path p = pathOf(name);
-  fs::path bak = withSuffix(p, ".bak");
-  std::error_code ec;
-  if (fs::exists(p, ec)) {
-    std::optional<std::string> text = readText(p);
-    if (!text) {
-      logError("record store: cannot read " + p.string());
-    } else if (std::optional<Record> r = parseRecord(*text)) {
-      return *r;
-    } else {
-      moveAside(p);
-    }
-  } else if (!fs::exists(bak, ec)) {
-    return Record::object();
+  StoredRecord main = readRecordFile(p);
+  switch (main.state) {
+    case StoredRecord::State::Good: return std::move(main.record);
+    case StoredRecord::State::Broken: moveAside(p, main.why); break;
+    case StoredRecord::State::Unreadable: logError("record store: cannot read " + main.why); break;
+    case StoredRecord::State::Missing: break;
   }
-  if (std::optional<std::string> text = readText(bak)) {
-    if (std::optional<Record> r = parseRecord(*text)) {
-      logWarn("record store: " + name + " read from its backup");
-      return *r;
-    }
-    logError("record store: backup of " + name + " is unreadable too");
+  // A record that is gone or broken is read from the backup the last save left.
+  StoredRecord backup = readRecordFile(withSuffix(p, ".bak"));
+  if (backup.state == StoredRecord::State::Good) {
+    logWarn("record store: " + name + " read from its backup");
+    return std::move(backup.record);
   }
+  if (backup.state != StoredRecord::State::Missing)
+    logError("record store: backup of " + name + " is unreadable too (" + backup.why + ")");
   return Record::object();
 }
 
@@ -169,6 +179,12 @@ bool RecordStore::flush(const std::string& name, const Record& data) {
     logError("record store: cannot encode " + name + ": " + e.what());
     return false;
   }
+  if (bytes.size() > MAX_RECORD_BYTES) {
+    // It could never be read back: the record on disk is kept instead.
+    logError("record store: record " + name + " is larger than " + std::to_string(MAX_RECORD_BYTES) +
+             " bytes; not saved");
+    return false;
+  }
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
@@ -177,13 +193,11 @@ bool RecordStore::flush(const std::string& name, const Record& data) {
   }
   fs::path p = pathOf(name);
   std::string error;
-  if (fs::exists(p, ec)) {
-    std::optional<std::string> old = readText(p);
-    if (old && parseRecord(*old)) {
-      if (!writeAtomically(withSuffix(p, ".bak"), *old, error)) logWarn("record store: no backup: " + error);
-    } else if (old) {
-      moveAside(p);  // the backup keeps the last good version
-    }
+  StoredRecord old = readRecordFile(p);
+  if (old.state == StoredRecord::State::Good) {
+    if (!writeAtomically(withSuffix(p, ".bak"), old.text, error)) logWarn("record store: no backup: " + error);
+  } else if (old.state == StoredRecord::State::Broken) {
+    moveAside(p, old.why);  // the backup keeps the last good version
   }
   if (!writeAtomically(p, bytes, error)) {
     logError("record store: cannot save " + name + ": " + error);

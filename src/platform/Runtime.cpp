@@ -1,5 +1,7 @@
 #include "Runtime.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -37,6 +39,13 @@ double SystemClock::nowMs() const {
 }
 
 Runtime::Runtime(Services services) : services_(std::move(services)) {
+#ifdef M_MMAP_THRESHOLD
+  // Pictures are large and many are short-lived (a sheet goes once it is cut, a decoder's
+  // buffers at once): each large block gets a mapping of its own, so freeing it gives the
+  // memory back at once instead of leaving the heap grown (glibc would otherwise raise the
+  // threshold as big blocks come and go, and keep them).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   if (!services_.clock) {
     ownClock_ = std::make_unique<SystemClock>();
     services_.clock = ownClock_.get();
@@ -51,6 +60,7 @@ Runtime::Runtime(Services services) : services_(std::move(services)) {
 }
 
 Runtime::~Runtime() {
+  prefetch_.stop();
   // What goes may post, release or stop timers from its destructor: each batch is taken
   // out of its list before it is dropped, and the rounds go on until nothing is left.
   stage_.reset();
@@ -90,6 +100,10 @@ void Runtime::setFrameRate(double fps) {
   if (fps == frameRate_) return;
   frameRate_ = fps;
   if (fps > 0) nextTickMs_ = std::min(nextTickMs_, nowMs() + 1000.0 / fps);
+}
+
+void Runtime::prefetchImages(const std::vector<std::string>& urls) {
+  prefetch_.start(urls, services_.assetsDir, {services_.images, library_.density(), library_.shownDensity()});
 }
 
 void Runtime::post(std::function<void()> task) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ImagePrefetch.h"
 #include "Stage.h"
 #include "SymbolLibrary.h"
 
@@ -86,6 +87,10 @@ class Runtime {
   Fetcher* fetcher() { return services_.fetcher; }
   UrlOpener* urls() { return services_.urls; }
   const std::filesystem::path& assetsDir() const { return services_.assetsDir; }
+  // Pictures of the assets folder decoded ahead on worker threads (see ImagePrefetch).
+  ImagePrefetch& prefetch() { return prefetch_; }
+  // Starts decoding these files of the assets folder ahead, at the library's density.
+  void prefetchImages(const std::vector<std::string>& urls);
   double nowMs() const { return services_.clock->nowMs(); }
 
   // Frames per second: 30 by default; 1 and 0 are used by the game (0: no ticks; below 0
@@ -97,6 +102,8 @@ class Runtime {
 
   // Queue work for a later turn of the loop (never runs inside the call).
   void post(std::function<void()> task);
+  // Whether work is queued for the next turn (the loop then need not sleep).
+  bool hasPendingWork() const { return !posted_.empty() || !releases_.empty(); }
   // Keep an object alive until the end of the current tick (or the next pump), so a
   // handler may end its own owner.
   void releaseLater(std::shared_ptr<void> keepAlive);
@@ -132,6 +139,7 @@ class Runtime {
   std::unique_ptr<RecordStore> ownRecords_;
   std::shared_ptr<Stage> stage_;
   SymbolLibrary library_;
+  ImagePrefetch prefetch_;  // after the library: its workers stop first
   double frameRate_ = 30;
   double nextTickMs_ = 0;
   std::uint64_t ticks_ = 0;

@@ -30,7 +30,7 @@ std::uint32_t sampleBilinear(const BitmapData& d, int rx0, int ry0, int rx1, int
   int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
   double tx = fx - x0, ty = fy - y0;
   auto at = [&](int x, int y) {
-    return d.getPixel32(std::clamp(x, rx0, rx1 - 1), std::clamp(y, ry0, ry1 - 1));
+    return d.pixelAt(std::clamp(x, rx0, rx1 - 1), std::clamp(y, ry0, ry1 - 1));
   };
   std::uint32_t p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
   double w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
@@ -52,7 +52,7 @@ std::uint32_t sampleBilinear(const BitmapData& d, int rx0, int ry0, int rx1, int
 SoftwareRenderer::SoftwareRenderer(BitmapData& target) : target_(target) {}
 
 Rect SoftwareRenderer::currentClip() const {
-  Rect full = target_.rect();
+  Rect full = target_.pixelRect();
   return clips_.empty() ? full : clips_.back().intersected(full);
 }
 
@@ -75,7 +75,7 @@ void SoftwareRenderer::fillRect(const Rect& r, const Matrix& m, std::uint32_t ar
   if (clip.empty()) return;
   Span s = coveredPixels(r, m, clip);
   Matrix inv = m.inverted();
-  int w = target_.width();
+  int w = target_.pixelWidth();
   std::uint32_t* px = target_.mutablePixels();
   for (int y = s.y0; y < s.y1; ++y)
     for (int x = s.x0; x < s.x1; ++x) {
@@ -89,14 +89,20 @@ void SoftwareRenderer::fillRect(const Rect& r, const Matrix& m, std::uint32_t ar
 
 void SoftwareRenderer::drawBitmap(const BitmapData& data, const Rect& srcRect, const Matrix& m, double alpha,
                                   bool smoothing, bool snap) {
-  if (target_.disposed() || data.disposed() || data.width() == 0 || data.height() == 0) return;
+  if (target_.disposed() || data.disposed() || data.pixelWidth() == 0 || data.pixelHeight() == 0) return;
   if (&data == &target_) return;  // reading while writing would smear; nothing draws itself
-  Rect src = srcRect.intersected(data.rect());
-  if (src.empty() || alpha <= 0) return;
+  Rect logical = srcRect.intersected(data.rect());
+  if (logical.empty() || alpha <= 0) return;
   Rect clip = currentClip();
   if (clip.empty()) return;
-  Matrix mm = m;
-  if (snap && mm.a == 1 && mm.b == 0 && mm.c == 0 && mm.d == 1) {
+  // From here on in the data's stored pixels.
+  const double dd = data.density();
+  Rect src = dd == 1 ? logical : Rect{logical.x * dd, logical.y * dd, logical.width * dd, logical.height * dd};
+  src = src.intersected(data.pixelRect());
+  Matrix mm = dd == 1 ? m : m * Matrix{1 / dd, 0, 0, 1 / dd, 0, 0};
+  const bool translationOnly = (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) ||
+                               (mm.a == 1 && mm.b == 0 && mm.c == 0 && mm.d == 1);
+  if (snap && translationOnly) {
     mm.tx = roundHalfUp(mm.tx);
     mm.ty = roundHalfUp(mm.ty);
   }
@@ -106,7 +112,7 @@ void SoftwareRenderer::drawBitmap(const BitmapData& data, const Rect& srcRect, c
   std::uint32_t coverage = std::uint32_t(roundHalfUp(std::clamp(alpha, 0.0, 1.0) * 255));
   Span s = coveredPixels(src, mm, clip);
   Matrix inv = mm.inverted();
-  int w = target_.width();
+  int w = target_.pixelWidth();
   std::uint32_t* px = target_.mutablePixels();
   for (int y = s.y0; y < s.y1; ++y)
     for (int x = s.x0; x < s.x1; ++x) {
@@ -114,7 +120,7 @@ void SoftwareRenderer::drawBitmap(const BitmapData& data, const Rect& srcRect, c
       Point p = inv.apply({x + 0.5, y + 0.5});
       if (!src.contains(p.x, p.y)) continue;
       std::uint32_t c = bilinear ? sampleBilinear(data, rx0, ry0, rx1, ry1, p.x, p.y)
-                                 : data.getPixel32(int(std::floor(p.x)), int(std::floor(p.y)));
+                                 : data.pixelAt(int(std::floor(p.x)), int(std::floor(p.y)));
       if (!data.transparent()) c |= 0xFF000000;
       std::uint32_t& d = px[std::size_t(y) * w + x];
       d = blendOver(d, c, coverage);

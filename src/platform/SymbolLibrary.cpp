@@ -1,11 +1,12 @@
 #include "SymbolLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "BoundedJson.h"
+#include "FileRead.h"
 #include "Loader.h"
 #include "Log.h"
 #include "Runtime.h"
@@ -15,6 +16,34 @@ namespace px {
 using Json = nlohmann::json;
 
 namespace {
+
+// Every number of the library lies within this: frame numbers, positions, scales, sizes.
+// Beyond it a conversion to a whole number would overflow, and no art comes anywhere near.
+constexpr double MAX_MAGNITUDE = 1e6;
+
+// A value as it may be quoted in the log: short, whatever it holds.
+std::string shortText(const Json& j) {
+  std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return s.size() > 40 ? s.substr(0, 40) + "..." : s;
+}
+
+// A number of the library; anything else (or one out of range) makes its symbol unusable.
+double numberOf(const Json& j, const char* what) {
+  if (!j.is_number()) throw std::runtime_error(std::string(what) + " is not a number: " + shortText(j));
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::abs(v) > MAX_MAGNITUDE)
+    throw std::runtime_error(std::string(what) + " out of range: " + shortText(j));
+  return v;
+}
+
+// The number under `key` of an object, or `fallback` when the key is absent.
+double numberAt(const Json& j, const char* key, double fallback) {
+  if (!j.is_object()) throw std::runtime_error("not an object: " + shortText(j));
+  auto it = j.find(key);
+  return it == j.end() ? fallback : numberOf(*it, key);
+}
+
+int wholeAt(const Json& j, const char* key, int fallback) { return static_cast<int>(numberAt(j, key, fallback)); }
 
 // "#RRGGBB" (opaque) or "#AARRGGBB"; false for anything else.
 bool parseColor(const std::string& s, std::uint32_t& out) {
@@ -33,25 +62,25 @@ bool parseColor(const std::string& s, std::uint32_t& out) {
 std::uint32_t colorOf(const Json& j, const std::string& where, std::uint32_t fallback) {
   std::uint32_t c = fallback;
   if (!j.is_string() || !parseColor(j.get<std::string>(), c)) {
-    logWarn("art library: bad colour " + j.dump() + " in " + where);
+    logWarn("art library: bad colour " + shortText(j) + " in " + where);
     return fallback;
   }
   return c;
 }
 
 Rect rectOf(const Json& j) {
-  return {j.at(0).get<double>(), j.at(1).get<double>(), j.at(2).get<double>(), j.at(3).get<double>()};
+  return {numberOf(j.at(0), "rect"), numberOf(j.at(1), "rect"), numberOf(j.at(2), "rect"), numberOf(j.at(3), "rect")};
 }
 
 PlacementKey keyOf(const Json& j, int defaultFrame) {
   PlacementKey k;
-  k.frame = j.value("frame", defaultFrame);
-  k.x = j.value("x", 0.0);
-  k.y = j.value("y", 0.0);
-  k.scaleX = j.value("sx", 1.0);
-  k.scaleY = j.value("sy", 1.0);
-  k.rotation = j.value("r", 0.0);
-  k.alpha = j.value("a", 1.0);
+  k.frame = wholeAt(j, "frame", defaultFrame);
+  k.x = numberAt(j, "x", 0.0);
+  k.y = numberAt(j, "y", 0.0);
+  k.scaleX = numberAt(j, "sx", 1.0);
+  k.scaleY = numberAt(j, "sy", 1.0);
+  k.rotation = numberAt(j, "r", 0.0);
+  k.alpha = numberAt(j, "a", 1.0);
   k.visible = j.value("visible", true);
   k.tween = j.value("tween", false);
   return k;
@@ -71,8 +100,8 @@ PlacementDef placementOf(const Json& j, int totalFrames, const std::string& wher
   else
     throw std::runtime_error("unknown kind \"" + kind + "\"");
   p.name = j.value("name", std::string());
-  p.firstFrame = std::clamp(j.value("from", 1), 1, totalFrames);
-  p.lastFrame = std::clamp(j.value("to", totalFrames), p.firstFrame, totalFrames);
+  p.firstFrame = std::clamp(wholeAt(j, "from", 1), 1, totalFrames);
+  p.lastFrame = std::clamp(wholeAt(j, "to", totalFrames), p.firstFrame, totalFrames);
   if (j.contains("keys")) {
     for (const auto& k : j.at("keys")) p.keys.push_back(keyOf(k, p.firstFrame));
     std::stable_sort(p.keys.begin(), p.keys.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
@@ -96,13 +125,13 @@ PlacementDef placementOf(const Json& j, int totalFrames, const std::string& wher
   p.text = j.value("text", std::string());
   p.html = j.value("html", false);
   p.format.font = j.value("font", p.format.font);
-  p.format.size = j.value("size", p.format.size);
+  p.format.size = numberAt(j, "size", p.format.size);
   if (j.contains("color")) p.format.color = colorOf(j.at("color"), where, p.format.color);
   p.format.bold = j.value("bold", false);
   std::string align = j.value("align", std::string("left"));
   p.format.align = align == "center" ? TextAlign::Center : align == "right" ? TextAlign::Right : TextAlign::Left;
-  p.boxWidth = j.value("w", p.boxWidth);
-  p.boxHeight = j.value("h", p.boxHeight);
+  p.boxWidth = numberAt(j, "w", p.boxWidth);
+  p.boxHeight = numberAt(j, "h", p.boxHeight);
   p.wordWrap = j.value("wrap", false);
   if (j.contains("fills"))
     for (const auto& f : j.at("fills")) p.fills.push_back({rectOf(f), colorOf(f.at(4), where, 0xFF000000)});
@@ -113,11 +142,12 @@ PlacementDef placementOf(const Json& j, int totalFrames, const std::string& wher
 SymbolDef symbolOf(const std::string& name, const Json& j) {
   SymbolDef s;
   s.name = name;
-  s.totalFrames = std::max(1, j.value("frames", 1));
+  s.totalFrames = std::max(1, wholeAt(j, "frames", 1));
   if (j.contains("labels"))
-    for (const auto& [label, frame] : j.at("labels").items()) s.labels[label] = std::clamp(frame.get<int>(), 1, s.totalFrames);
+    for (const auto& [label, frame] : j.at("labels").items())
+      s.labels[label] = std::clamp(static_cast<int>(numberOf(frame, "label")), 1, s.totalFrames);
   if (j.contains("stops"))
-    for (const auto& f : j.at("stops")) s.stops.push_back(f.get<int>());
+    for (const auto& f : j.at("stops")) s.stops.push_back(static_cast<int>(numberOf(f, "stop")));
   s.autoplay = j.value("autoplay", true);
   if (j.contains("children")) {
     int n = 0;
@@ -150,22 +180,31 @@ PlacementKey PlacementDef::keyAt(int frame) const {
 }
 
 bool SymbolLibrary::loadFile(const std::filesystem::path& jsonPath) {
-  std::ifstream in(jsonPath, std::ios::binary);
-  if (!in) {
-    logError("art library: cannot read " + jsonPath.string());
+  std::string text, why;
+  if (readWholeFile(jsonPath, text, MAX_FILE_BYTES, why) != FileReadStatus::Ok) {
+    unusable_ = "cannot read " + why;
+    logError("art library: " + unusable_);
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return loadJson(ss.str(), jsonPath.parent_path());
+  return loadText(text, jsonPath.parent_path(), jsonPath.string());
 }
 
 bool SymbolLibrary::loadJson(const std::string& jsonText, const std::filesystem::path& assetsDir) {
-  Json doc = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (doc.is_discarded() || !doc.is_object()) {
-    logError("art library: not a JSON object");
+  return loadText(jsonText, assetsDir, "the library text");
+}
+
+bool SymbolLibrary::loadText(const std::string& jsonText, const std::filesystem::path& assetsDir,
+                             const std::string& source) {
+  unusable_.clear();
+  std::string why;
+  std::optional<Json> parsed = parseBoundedJson(jsonText, why, MAX_JSON_DEPTH, /*allowComments=*/true);
+  if (parsed && !parsed->is_object()) why = "not a JSON object";
+  if (!parsed || !parsed->is_object()) {
+    unusable_ = source + " is unusable: " + why;
+    logError("art library: " + unusable_);
     return false;
   }
+  const Json& doc = *parsed;
   assetsDir_ = assetsDir;
   bool ok = true;
   auto table = [&](const char* key, std::map<std::string, std::filesystem::path>& into) {
@@ -179,6 +218,15 @@ bool SymbolLibrary::loadJson(const std::string& jsonText, const std::filesystem:
   };
   table("images", imagePaths_);
   table("sounds", sounds_);
+  if (doc.contains("density")) {
+    const Json& d = doc.at("density");
+    if (d.is_number() && d.get<double>() >= 1 && d.get<double>() <= 4) {
+      setDensity(d.get<double>());
+    } else {
+      logError("art library: bad density " + shortText(d) + "; the pictures are read at 1");
+      ok = false;
+    }
+  }
   if (doc.contains("symbols") && doc.at("symbols").is_object()) {
     for (const auto& [n, def] : doc.at("symbols").items()) {
       // One bad symbol is left out; the rest of the art still works.
@@ -200,6 +248,21 @@ void SymbolLibrary::addSymbol(SymbolDef def) {
 
 void SymbolLibrary::addImage(const std::string& name, BitmapDataPtr data) { images_[name] = std::move(data); }
 
+void SymbolLibrary::setDensity(double density) {
+  if (density > 0) density_ = density;
+}
+
+double SymbolLibrary::shownDensity() const {
+  return densityLimit_ > 0 && densityLimit_ < density_ ? densityLimit_ : density_;
+}
+
+BitmapDataPtr SymbolLibrary::asArt(BitmapDataPtr decoded, double density, double shownDensity) {
+  if (!decoded) return decoded;
+  decoded->setDensity(density);
+  if (shownDensity < density) return decoded->reduced(shownDensity);
+  return decoded;
+}
+
 bool SymbolLibrary::hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
 
 std::shared_ptr<const SymbolDef> SymbolLibrary::symbol(const std::string& name) const {
@@ -219,6 +282,7 @@ ClipPtr SymbolLibrary::create(const std::string& name) {
     logError("missing art: symbol " + name);
     return make<Clip>();
   }
+  if (depth_ == 0) startMaking(name);
   // A symbol that holds itself, at any depth, would never end.
   if (depth_ >= MAX_NESTING) {
     logError("art library: symbol " + name + " nests too deep");
@@ -228,6 +292,12 @@ ClipPtr SymbolLibrary::create(const std::string& name) {
   ClipPtr c = make<Clip>(def, this);
   --depth_;
   return c;
+}
+
+void SymbolLibrary::startMaking(const std::string& what) {
+  making_ = what;
+  made_ = 0;
+  overBudgetLogged_ = false;
 }
 
 BitmapDataPtr SymbolLibrary::image(const std::string& name) {
@@ -243,10 +313,13 @@ BitmapDataPtr SymbolLibrary::image(const std::string& name) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::filesystem::path file = assetsDir_ / path->second;
-    if (!readFileBytes(file.string(), bytes))
-      logError("missing art: image " + name + " (" + file.string() + " unreadable)");
+    std::string why;
+    if (!readFileBytes(file.string(), bytes, &why))
+      logError("missing art: image " + name + " (unreadable: " + why + ")");
     else if (!(data = Runtime::current().imageDecoder()->decode(bytes, error)))
       logError("missing art: image " + name + " (" + error + ")");
+    else
+      data = asArt(std::move(data));
   }
   // A failure is remembered too, so it is reported once.
   images_[name] = data;
@@ -266,6 +339,14 @@ std::vector<std::string> SymbolLibrary::soundNames() const {
 }
 
 DisplayObjectPtr SymbolLibrary::instantiate(const PlacementDef& p) {
+  if (depth_ == 0) startMaking(p.kind == PlacementDef::Kind::Symbol ? p.symbol : p.name);
+  if (++made_ > MAX_OBJECTS_MADE) {
+    if (!overBudgetLogged_)
+      logError("art library: symbol " + making_ + " makes more than " + std::to_string(MAX_OBJECTS_MADE) +
+               " objects; the rest are left out");
+    overBudgetLogged_ = true;
+    return nullptr;
+  }
   DisplayObjectPtr obj;
   switch (p.kind) {
     case PlacementDef::Kind::Symbol: {
@@ -285,7 +366,8 @@ DisplayObjectPtr SymbolLibrary::instantiate(const PlacementDef& p) {
         if (it != images_.end() && it->second && !it->second->disposed()) {
           data = it->second;
         } else {
-          auto piece = BitmapData::create(int(roundHalfUp(r.width)), int(roundHalfUp(r.height)), data->transparent());
+          auto piece = BitmapData::create(int(roundHalfUp(r.width)), int(roundHalfUp(r.height)), data->transparent(), 0,
+                                          data->density());
           piece->copyPixels(*data, r, {0, 0});
           images_[key] = piece;
           data = piece;

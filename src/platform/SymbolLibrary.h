@@ -1,5 +1,11 @@
 // The art library: symbols (clip timelines), the images they show and the sounds, loaded
 // from one JSON file that the art generator writes (format: art/README.md).
+//
+// Density: the library says how many pixels its pictures hold per logical unit ("density",
+// 1 when absent). Every picture of the assets folder is read at that density, so frames
+// are cut and pictures placed in logical units whatever it is. A density limit (for a
+// window that shows the stage at most at its own size) halves the pictures as they are
+// read, which quarters their memory.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -64,14 +70,31 @@ class SymbolLibrary {
  public:
   SymbolLibrary() = default;
   // Reads library.json from the assets folder (image paths are resolved beside it). Returns
-  // false (and logs) when it cannot, or when some symbol is bad (the good ones are kept).
+  // false (and logs) when it cannot, or when some symbol is bad (the good ones are kept). A
+  // symbol with a number out of range (beyond a million either way) is a bad one.
   bool loadFile(const std::filesystem::path& jsonPath);
   // Parses library JSON text; `assetsDir` is where image paths are resolved.
   bool loadJson(const std::string& jsonText, const std::filesystem::path& assetsDir);
+  // Why the last load could not use the file at all (unreadable, not a JSON object, nested
+  // more than 64 levels deep), naming it; "" when it could, bad symbols or not.
+  const std::string& unusable() const { return unusable_; }
   // Adds or replaces one symbol (tests build small libraries this way).
   void addSymbol(SymbolDef def);
   // Registers an image under a name, already decoded.
   void addImage(const std::string& name, BitmapDataPtr data);
+
+  // Pixels per logical unit of the pictures in the assets folder.
+  double density() const { return density_; }
+  void setDensity(double density);
+  // Pictures denser than this are read reduced to it (0: no limit).
+  void setDensityLimit(double limit) { densityLimit_ = limit; }
+  double densityLimit() const { return densityLimit_; }
+  // The density pictures of the assets folder end up with (the library's, within the limit).
+  double shownDensity() const;
+  // A picture just decoded from the assets folder, at the library's density (reduced to
+  // the limit when it is denser). Safe on any thread given the densities.
+  static BitmapDataPtr asArt(BitmapDataPtr decoded, double density, double shownDensity);
+  BitmapDataPtr asArt(BitmapDataPtr decoded) const { return asArt(std::move(decoded), density_, shownDensity()); }
 
   bool hasSymbol(const std::string& name) const;
   std::shared_ptr<const SymbolDef> symbol(const std::string& name) const;
@@ -95,8 +118,20 @@ class SymbolLibrary {
   std::map<std::string, BitmapDataPtr> images_;
   std::map<std::string, std::filesystem::path> sounds_;
   std::filesystem::path assetsDir_;
+  double density_ = 1;
+  double densityLimit_ = 0;
+  std::string unusable_;
+  bool loadText(const std::string& jsonText, const std::filesystem::path& assetsDir, const std::string& source);
   static constexpr int MAX_NESTING = 32;
   int depth_ = 0;
+  // Symbols that hold others several times over multiply: each holding the next twice, 32
+  // deep, would be billions of objects. What one outermost create() or instantiate() makes
+  // is counted, and past the budget the rest is left out (logged once).
+  static constexpr int MAX_OBJECTS_MADE = 5000;
+  int made_ = 0;
+  bool overBudgetLogged_ = false;
+  std::string making_;
+  void startMaking(const std::string& what);
 };
 
 }  // namespace px

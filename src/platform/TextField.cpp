@@ -239,14 +239,22 @@ int TextField::numLines() const {
   return static_cast<int>(lines_.size());
 }
 
-const BitmapDataPtr& TextField::rendered() const {
+double TextField::densityFor(const Matrix& m) {
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  const double s = std::clamp(std::max(sx, sy), 0.25, 8.0);
+  return std::ceil(s * 64 - 1e-6) / 64;
+}
+
+const BitmapDataPtr& TextField::renderedAt(double density) const {
   layout();
-  if (bitmap_ && !pixelsDirty_ && lastBoxH_ == boxHeight) return bitmap_;
+  if (bitmap_ && !pixelsDirty_ && lastBoxH_ == boxHeight && density == renderDensity_) return bitmap_;
   pixelsDirty_ = false;
   lastBoxH_ = boxHeight;
+  renderDensity_ = density;
   TextRasterizer& ras = textRasterizer();
-  int w = int(std::ceil(std::max(0.0, boxWidth))), h = int(std::ceil(std::max(0.0, boxHeight)));
-  bitmap_ = BitmapData::create(w, h, true, 0);
+  int w = pixelCoordinate(std::ceil(std::max(0.0, boxWidth)));
+  int h = pixelCoordinate(std::ceil(std::max(0.0, boxHeight)));
+  bitmap_ = BitmapData::create(w, h, true, 0, density);
   double lh = ras.lineHeight(format_);
   double y = 0;
   for (const auto& l : lines_) {
@@ -267,9 +275,16 @@ bool TextField::hitTestOwn(Point stagePoint) const {
 
 void TextField::drawOwn(Renderer& r, const Matrix& toTarget, double alpha) const {
   if (plain_.empty()) return;
-  const BitmapDataPtr& bm = rendered();
-  if (bm->width() == 0 || bm->height() == 0) return;
-  r.drawBitmap(*bm, bm->rect(), toTarget, alpha, true, true);
+  const double density = densityFor(toTarget);
+  const BitmapDataPtr& bm = renderedAt(density);
+  if (bm->pixelWidth() == 0 || bm->pixelHeight() == 0) return;
+  Matrix m = toTarget;
+  // A plain scale by the density puts each glyph pixel on one target pixel.
+  if (m.b == 0 && m.c == 0 && std::abs(m.a - density) < 1e-9 && std::abs(m.d - density) < 1e-9) {
+    m.tx = roundHalfUp(m.tx);
+    m.ty = roundHalfUp(m.ty);
+  }
+  r.drawBitmap(*bm, bm->rect(), m, alpha, true, true);
 }
 
 }  // namespace px

@@ -1,5 +1,8 @@
 // Text fields: a box of text in one format, with the <b>bold</b> markup, measured for layout
-// and drawn as a bitmap that is rendered once per change of text or format.
+// and drawn as a bitmap that is rendered once per change of text or format, and once per
+// change of the scale it is drawn at: the glyphs are made at the target's own resolution
+// (a stage scaled 2.25 times gets glyphs 2.25 times the size, not stretched ones), while
+// the layout (line breaks, widths) stays in logical units whatever the scale.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -40,7 +43,8 @@ class TextRasterizer {
   // Width in pixels of a run at this format (bold from the run).
   virtual double measure(const TextRun& run, const TextFormat& fmt) = 0;
   virtual double lineHeight(const TextFormat& fmt) = 0;
-  // Draws one line of runs into `into` with its left edge at x, top at y, in fmt's colour.
+  // Draws one line of runs into `into` with its left edge at x, top at y, in fmt's colour;
+  // positions and sizes are in `into`'s logical units, the glyphs made at its density.
   virtual void drawLine(const std::vector<TextRun>& runs, const TextFormat& fmt, BitmapData& into,
                         double x, double y) = 0;
 };
@@ -79,8 +83,13 @@ class TextField : public DisplayObject {
   bool hitTestOwn(Point stagePoint) const override;
   void drawOwn(Renderer& r, const Matrix& toTarget, double alpha) const override;
 
-  // The rendered text (rebuilt on demand after a change); exposed for caching tests.
-  const BitmapDataPtr& rendered() const;
+  // The rendered text at a density (pixels per logical unit), rebuilt on demand after a
+  // change; rendered() is the last density drawn (1 before any). Exposed for caching tests.
+  const BitmapDataPtr& rendered() const { return renderedAt(renderDensity_); }
+  const BitmapDataPtr& renderedAt(double density) const;
+  // The density the text is made at for a draw with this matrix (its larger axis scale,
+  // kept to steps of 1/64 so that float noise never re-renders).
+  static double densityFor(const Matrix& toTarget);
   std::uint64_t renderCount() const { return renderCount_; }
 
  private:
@@ -96,6 +105,7 @@ class TextField : public DisplayObject {
   mutable std::vector<TextRasterizer::Line> lines_;
   mutable BitmapDataPtr bitmap_;
   mutable double lastBoxW_ = -1, lastBoxH_ = -1;
+  mutable double renderDensity_ = 1;
   mutable bool lastWrap_ = false;
   mutable const TextRasterizer* lastRasterizer_ = nullptr;
   mutable std::uint64_t renderCount_ = 0;

@@ -33,7 +33,9 @@ std::string codeOnly(const std::string& s) {
                (i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_'))) {
       const std::size_t open = s.find('(', i + 2);
       if (open == std::string::npos) break;
-      const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
+      std::string close(1, ')');
+      close += s.substr(i + 2, open - i - 2);
+      close += '"';
       std::size_t end = s.find(close, open + 1);
       end = end == std::string::npos ? s.size() : end + close.size();
       blank(i, end);

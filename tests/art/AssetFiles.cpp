@@ -20,11 +20,40 @@ const nlohmann::json& library() {
   return lib;
 }
 
+int density() {
+  const auto& lib = library();
+  return lib.contains("density") && lib["density"].is_number_integer() ? lib["density"].get<int>() : 1;
+}
+
+Surface atLogicalSize(const SDL_Surface* stored) {
+  Surface rgba(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(stored), SDL_PIXELFORMAT_RGBA32, 0));
+  const int d = density();
+  if (!rgba || d <= 1) return rgba;
+  const int w = rgba->w / d, h = rgba->h / d;
+  Surface out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  // Each unit the alpha-weighted average of its pixels, as the game's reduction does.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      long a = 0, c[3] = {0, 0, 0};
+      for (int j = 0; j < d; ++j)
+        for (int i = 0; i < d; ++i) {
+          const auto* p = static_cast<const Uint8*>(rgba->pixels) + (y * d + j) * rgba->pitch + (x * d + i) * 4;
+          a += p[3];
+          for (int k = 0; k < 3; ++k) c[k] += long(p[k]) * p[3];
+        }
+      auto* q = static_cast<Uint8*>(out->pixels) + y * out->pitch + x * 4;
+      for (int k = 0; k < 3; ++k) q[k] = Uint8(a ? (c[k] + a / 2) / a : 0);
+      q[3] = Uint8((a + d * d / 2) / (d * d));
+    }
+  return out;
+}
+
 Surface loadImage(const std::string& relPath) {
   const std::string path = (assetsDir() / relPath).string();
   Surface raw(IMG_Load(path.c_str()));
   if (!raw) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return atLogicalSize(raw.get());
 }
 
 Rgba pixel(const SDL_Surface* s, int x, int y) {

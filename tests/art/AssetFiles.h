@@ -20,8 +20,14 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-// The picture at a path below assets/, converted to 32-bit RGBA; null when unreadable.
+// Pixels per unit of the generated pictures (the library's "density").
+int density();
+// The picture at a path below assets/, converted to 32-bit RGBA at the game's own units
+// (the library's density averaged out, as a window of the stage's own size shows it); null
+// when unreadable. The checks below are all in those units.
 Surface loadImage(const std::string& relPath);
+// The same for a picture already loaded at its stored size.
+Surface atLogicalSize(const SDL_Surface* stored);
 
 struct Rgba {
   int r = 0, g = 0, b = 0, a = 0;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "AssetFiles.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ PngSize pngSize(const fs::path& file) {
     return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
                             head[at + 3]);
   };
-  return {true, be32(16), be32(20)};
+  // In the game's units: the stored pixels over the library's density.
+  return {true, be32(16) / arttest::density(), be32(20) / arttest::density()};
 }
 
 // A decoded picture as RGBA bytes, with frames cut as the game cuts them.
@@ -88,8 +90,9 @@ struct Picture {
     Picture p;
     SDL_Surface* raw = IMG_Load(file.string().c_str());
     if (!raw) return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    arttest::Surface logical = arttest::atLogicalSize(raw);
     SDL_FreeSurface(raw);
+    SDL_Surface* s = logical.get();
     if (!s) return p;
     p.width = s->w;
     p.height = s->h;
@@ -99,7 +102,6 @@ struct Picture {
       std::copy(row, row + p.width * 4,
                 p.rgba.begin() + static_cast<std::ptrdiff_t>(y) * p.width * 4);
     }
-    SDL_FreeSurface(s);
     return p;
   }
 

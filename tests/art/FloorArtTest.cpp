@@ -237,22 +237,41 @@ TEST_P(FloorLayout, TakeOrderViewStaysWithinTheStationWidthAndHidesThePortraitsE
   EXPECT_GT(bubble.x + bubble.width, 55 + 45);
   EXPECT_LT(bubble.y, 45 - 30);
   EXPECT_GT(bubble.y + bubble.height, 45 + 30);
+  s.hud("takeOrder", 3);
   s.preview("takeorder" + suffix());
 }
 
-// The soft edges lie inside the view at the edge where they are placed, over the full height.
-TEST_P(FloorLayout, SoftEdgesLieInsideTheirEdge) {
-  arttest::FloorScenes s(width());
-  auto& lib = s.headless().runtime().library();
-  auto left = lib.create("blurLeftEdgeMC"), right = lib.create("blurRightEdgeMC");
-  const px::Rect l = left->getBounds(left.get()), r = right->getBounds(right.get());
-  EXPECT_EQ(l.x, 0);
-  EXPECT_GT(l.width, 0);
-  EXPECT_EQ(r.x + r.width, 0);
-  EXPECT_GT(r.width, 0);
-  for (const px::Rect& e : {l, r}) {
-    EXPECT_LE(e.y, 0);
-    EXPECT_GE(e.y + e.height, 320);
+// The soft edges fade into the station from the edge where they are placed, over the full
+// height, and beyond that edge are the stage's black: wide enough to hide the lobby's peeking
+// worker, who waits 82 units left of the lobby's edge while the lobby slides in.
+TEST_P(FloorLayout, SoftEdgesFadeInwardsAndHideWhatWaitsBeyond) {
+  struct Case {
+    const char* symbol;
+    int inward;  // 1: the station lies right of the edge, -1: left of it
+  };
+  for (const Case& c : {Case{"blurLeftEdgeMC", 1}, Case{"blurRightEdgeMC", -1}}) {
+    SCOPED_TRACE(c.symbol);
+    arttest::FloorScenes s(width());
+    s.headless().stage().color = 0xFFFFFFFF;
+    auto edge = s.headless().runtime().library().create(c.symbol);
+    edge->x = 240;
+    s.gameStage->addChild(edge);
+    const px::Rect r = edge->getBounds(edge.get());
+    EXPECT_LE(r.y, 0);
+    EXPECT_GE(r.y + r.height, 320);
+    EXPECT_GE(c.inward > 0 ? -r.x : r.x + r.width, 82) << "reaches beyond the edge";
+    EXPECT_LE(c.inward > 0 ? r.x + r.width : -r.x, 80) << "keeps to the station's edge";
+    s.headless().stepFrames(1);
+    auto shot = s.headless().capture();
+    // Device pixels: two a unit, the logical origin at the view's left edge.
+    auto grey = [&](double unitsIn) {
+      const double x = 240 + c.inward * unitsIn - s.left();
+      return int(shot->getPixel32(int(x * 2), 320) & 0xFF);
+    };
+    EXPECT_EQ(grey(-60), 0) << "black beyond";
+    EXPECT_LT(grey(2), 40) << "dark at the edge";
+    EXPECT_GT(grey(30), grey(10)) << "lighter inwards";
+    EXPECT_GT(grey(60), 250) << "clear past the fade";
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LogCapture.h"
 #include "PixelCheck.h"
 #include "platform/BitmapData.h"
@@ -42,6 +44,27 @@ TEST(BitmapData, FillRectClipsToTheBitmap) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
       EXPECT_EQ(d->getPixel32(x, y), (x < 2 && y >= 1) ? 0xFF00FF00u : 0u) << x << "," << y;
+}
+
+// Rectangles far outside any bitmap, or not numbers at all, touch nothing and convert no
+// value that overflows an int (the sanitizer build checks the conversions).
+TEST(BitmapData, FarOffAndNonNumberRectanglesTouchNothing) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const Rect rects[] = {{1e300, 0, 5, 5}, {-1e300, 0, 5, 5}, {0, 0, 1e300, 1e300}, {-1e300, -1e300, inf, inf},
+                        {nan, 0, 5, 5},   {0, 0, nan, 5},     {inf, 0, 1, 1},       {1e12, 1e12, -1e12, -1e12}};
+  for (const Rect& r : rects) {
+    SCOPED_TRACE(::testing::Message() << r.x << "," << r.y << " " << r.width << "x" << r.height);
+    auto d = BitmapData::create(4, 4, true, 0x11111111);
+    d->fillRect(r, 0xFF00FF00);
+    auto src = coordPattern(4, 4);
+    d->copyPixels(*src, r, {0, 0});
+    d->copyPixels(*src, {0, 0, 4, 4}, {r.x, r.y});
+    int changed = 0;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) changed += d->getPixel32(x, y) != 0x11111111u;
+    // A rectangle covering everything may fill it; none writes outside.
+    EXPECT_TRUE(changed == 0 || changed == 16) << changed;
+  }
 }
 
 TEST(BitmapData, CopyPixelsClipsBothSides) {

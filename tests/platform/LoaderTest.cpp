@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FakeImages.h"
 #include "LogCapture.h"
@@ -7,6 +8,7 @@
 #include "platform/Runtime.h"
 
 using namespace px;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -94,6 +96,28 @@ TEST_F(LoaderTest, FilesLoadOnALaterTurn) {
       EXPECT_EQ(l.content(), nullptr);
     }
   }
+}
+
+// What stands where a file should be and is none fails like a missing file, on a later
+// turn: once, a folder threw out of the loop, a pipe held the read up and a device never
+// ended.
+TEST_F(LoaderTest, PathsThatAreNoFilesFailLikeMissingOnes) {
+  fs::create_directories(dir.path() / "img/folder.png");
+  ASSERT_EQ(::mkfifo((dir.path() / "img/pipe.png").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir.path() / "img/zeros.png");
+  for (const char* url : {"img/folder.png", "img/pipe.png", "img/zeros.png"}) {
+    SCOPED_TRACE(url);
+    events.clear();
+    Loader l;
+    watch(l);
+    l.load(url);
+    turns();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("error: cannot read " + (dir.path() / url).string() + ": not a file", 0), 0u)
+        << events[0];
+    EXPECT_TRUE(log.has(url, LogLevel::Warn));
+  }
+  EXPECT_EQ(decoder.decodes, 0);
 }
 
 TEST_F(LoaderTest, CloseAndNewLoadCancel) {

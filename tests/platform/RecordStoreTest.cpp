@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "LogCapture.h"
@@ -109,6 +110,65 @@ TEST_F(RecordStoreTest, BrokenRecordIsMovedAsideAndBackupRead) {
   EXPECT_TRUE(log.has("r.json is unreadable", LogLevel::Error));
 }
 
+// The record gone (deleted, or lost in a crash) and its backup there: the backup is read,
+// so the next save builds on the player's progress instead of writing an empty record.
+TEST_F(RecordStoreTest, MissingRecordWithABackupLoadsTheBackup) {
+  ASSERT_TRUE(store.flush("r", {{"v", 1}}));
+  ASSERT_TRUE(store.flush("r", {{"v", 2}}));
+  fs::remove(file("r.json"));
+  EXPECT_EQ(store.load("r"), (Record{{"v", 1}}));
+  EXPECT_TRUE(log.has("r read from its backup", LogLevel::Warn));
+  ASSERT_TRUE(store.flush("r", {{"v", 3}}));
+  EXPECT_EQ(store.load("r"), (Record{{"v", 3}}));
+  EXPECT_EQ(Record::parse(readFile(file("r.json.bak"))), (Record{{"v", 1}}));
+}
+
+// Records that would cost the game its stack, its memory or its next save are broken ones:
+// moved aside, with the backup read in their place.
+TEST_F(RecordStoreTest, DeepLargeOrNonFileRecordsAreMovedAside) {
+  const std::string deep = "{\"v\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string large = "{\"v\": \"" + std::string(RecordStore::MAX_RECORD_BYTES, 'n') + "\"}";
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"nested 100000 deep", [&] { writeFile(file("r.json"), deep); }, "nested more than 64 levels deep"},
+      {"65 levels", [&] { writeFile(file("r.json"), "{\"v\": " + std::string(64, '[') + std::string(64, ']') + "}"); },
+       "nested more than 64 levels deep"},
+      {"over the size cap", [&] { writeFile(file("r.json"), large); }, "larger than 1048576 bytes"},
+      {"a folder", [&] { fs::create_directories(file("r.json")); }, "not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder());
+    ASSERT_TRUE(store.flush("r", {{"v", 1}}));
+    ASSERT_TRUE(store.flush("r", {{"v", 2}}));
+    fs::remove_all(file("r.json"));
+    c.damage();
+    log.lines.clear();
+    EXPECT_EQ(store.load("r"), (Record{{"v", 1}}));
+    EXPECT_TRUE(log.has(c.why, LogLevel::Error));
+    EXPECT_TRUE(fs::exists(file("r.json.broken-1")));
+    EXPECT_FALSE(fs::exists(file("r.json")));
+    ASSERT_TRUE(store.flush("r", {{"v", 3}}));
+    EXPECT_EQ(store.load("r"), (Record{{"v", 3}}));
+  }
+  // 64 levels, the outermost object one of them, are a record like any other.
+  const std::string deepest = "{\"v\": " + std::string(63, '[') + std::string(63, ']') + "}";
+  writeFile(file("r.json"), deepest);
+  EXPECT_EQ(store.load("r"), Record::parse(deepest));
+}
+
+TEST_F(RecordStoreTest, RecordOverTheSizeCapIsNotSaved) {
+  ASSERT_TRUE(store.flush("r", {{"v", 1}}));
+  log.lines.clear();
+  EXPECT_FALSE(store.flush("r", {{"v", std::string(RecordStore::MAX_RECORD_BYTES, 'n')}}));
+  EXPECT_TRUE(log.has("record r is larger than 1048576 bytes; not saved", LogLevel::Error));
+  EXPECT_EQ(store.load("r"), (Record{{"v", 1}}));
+}
+
 TEST_F(RecordStoreTest, SavingOverBrokenRecordKeepsItAsideAndTheGoodBackup) {
   ASSERT_TRUE(store.flush("r", {{"v", 1}}));
   ASSERT_TRUE(store.flush("r", {{"v", 2}}));
@@ -163,7 +223,8 @@ TEST_F(RecordStoreTest, LeftoverTemporaryFileIsHarmless) {
 // A real writer killed while some file of the store is half written: the record always
 // loads as one whole version, and nothing is taken for broken.
 TEST_F(RecordStoreTest, WriterKilledMidSaveLeavesAWholeRecord) {
-  const std::size_t PAD = 4000000;
+  // As large as a record may be, so that a write takes long enough to be caught midway.
+  const std::size_t PAD = RecordStore::MAX_RECORD_BYTES - 100;
   auto version = [&](int v) {
     Record r = {{"v", v}};
     r["pad"] = std::string(PAD, char('a' + v % 26));

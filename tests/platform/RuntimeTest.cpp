@@ -251,6 +251,31 @@ TEST_F(RuntimeTest, TimersRepeatStopAndComplete) {
   }
 }
 
+// After a stall a repeating timer fires once, as frames do, and goes on from then in its
+// own rhythm: it never fires pump after pump to catch up with what it missed.
+TEST_F(RuntimeTest, RepeatingTimerFiresOnceAfterAStall) {
+  Timer t(50);
+  int fired = 0;
+  t.addEventListener(EventType::TIMER, [&](Event&) { ++fired; });
+  t.start();
+  clock.advance(1000);
+  for (int i = 0; i < 5; ++i) rt.pump();
+  EXPECT_EQ(fired, 1);
+  clock.advance(49);
+  rt.pump();
+  EXPECT_EQ(fired, 1);
+  clock.advance(1);
+  rt.pump();
+  rt.pump();
+  EXPECT_EQ(fired, 2);
+  // Ticks run the timers too, and obey the same rule.
+  clock.advance(500);
+  rt.tick();
+  rt.tick();
+  rt.tick();
+  EXPECT_EQ(fired, 3);
+}
+
 TEST_F(RuntimeTest, DueTimersFireInDueOrderAndMayEndEachOther) {
   auto late = std::make_unique<Timer>(50);
   auto early = std::make_unique<Timer>(30);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
+
 #include "FakeImages.h"
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -161,6 +165,39 @@ TEST_F(SymbolLibraryTest, SelfNestingSymbolEnds) {
   EXPECT_TRUE(log.hasAny("nests too deep"));
 }
 
+// Symbols that hold the next one twice, 32 deep, would make billions of objects: one
+// create() makes at most its budget and says so.
+TEST_F(SymbolLibraryTest, SymbolsThatFanOutStopAtTheBudget) {
+  SymbolLibrary fan;
+  ASSERT_TRUE(
+      fan.loadJson(R"({"symbols": {"s": {"children": [{"symbol": "s"}, {"symbol": "s"}, {"kind": "shape"}]}}})", "."));
+  const auto start = std::chrono::steady_clock::now();
+  ClipPtr c = fan.create("s");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  std::function<int(const DisplayObject&)> count = [&](const DisplayObject& o) {
+    int n = 1;
+    if (o.isContainer())
+      for (const auto& k : static_cast<const Container&>(o).children()) n += count(*k);
+    return n;
+  };
+  EXPECT_LE(count(*c), 5001);
+  EXPECT_GT(count(*c), 1000);
+  EXPECT_TRUE(log.hasAny("symbol s makes more than 5000 objects"));
+  // The next one starts with a whole budget again.
+  log.lines.clear();
+  EXPECT_GT(count(*fan.create("s")), 1000);
+}
+
+TEST_F(SymbolLibraryTest, AnImageThatIsAFolderIsMissingArt) {
+  std::filesystem::create_directories(dir.path() / "sheets/folder.png");
+  SymbolLibrary odd;
+  ASSERT_TRUE(odd.loadJson(R"({"images": {"folder": "sheets/folder.png"}})", dir.path()));
+  EXPECT_EQ(odd.image("folder"), nullptr);
+  EXPECT_TRUE(log.has("missing art: image folder (unreadable: " + (dir.path() / "sheets/folder.png").string() +
+                          ": not a file)",
+                      LogLevel::Error));
+}
+
 TEST_F(SymbolLibraryTest, TablesAndNames) {
   EXPECT_EQ(lib().soundPath("buttonclick.wav"), std::filesystem::path("sounds/buttonclick.wav"));
   EXPECT_EQ(lib().soundPath("none"), std::nullopt);
@@ -194,6 +231,87 @@ TEST(SymbolLibraryParse, BadInputIsReportedAndGoodSymbolsKept) {
   }
   SymbolLibrary lib;
   EXPECT_FALSE(lib.loadFile("/nonexistent/library.json"));
+}
+
+// A number beyond a million either way would overflow its conversion (undefined
+// behaviour): its symbol is left out and logged, the others kept.
+TEST(SymbolLibraryParse, NumbersOutOfRangeLeaveTheirSymbolOut) {
+  pxtest::LogCapture log;
+  struct Case {
+    const char* def;
+    const char* why;
+  };
+  const Case bad[] = {
+      {R"({"frames": 1e30})", "frames out of range: 1e+30"},
+      {R"({"labels": {"x": -1e300}})", "label out of range"},
+      {R"({"stops": [3e9]})", "stop out of range"},
+      {R"({"children": [{"kind": "shape", "from": 1e12}]})", "from out of range"},
+      {R"({"children": [{"kind": "shape", "to": -1e7}]})", "to out of range"},
+      {R"({"children": [{"kind": "shape", "keys": [{"frame": 4e10}]}]})", "frame out of range"},
+      {R"({"children": [{"kind": "shape", "keys": [{"x": 1e308}]}]})", "x out of range"},
+      {R"({"children": [{"kind": "text", "size": 1e300}]})", "size out of range"},
+      {R"({"children": [{"kind": "text", "w": 1e9}]})", "w out of range"},
+      {R"({"children": [{"kind": "bitmap", "image": "i", "rect": [0, 0, 1e7, 1]}]})", "rect out of range"},
+      {R"({"children": [{"kind": "shape", "fills": [[0, 0, 2e6, 1, "#FFFFFF"]]}]})", "rect out of range"},
+      {R"({"stops": ["two"]})", "stop is not a number"},
+  };
+  for (const auto& [def, why] : bad) {
+    SCOPED_TRACE(def);
+    log.lines.clear();
+    SymbolLibrary lib;
+    const std::string json =
+        std::string(R"({"symbols": {"good": {"frames": 1000000, "labels": {"end": -1000000}}, "bad": )") + def + "}}";
+    EXPECT_FALSE(lib.loadJson(json, "."));
+    EXPECT_EQ(lib.symbolNames(), std::vector<std::string>{"good"});
+    EXPECT_TRUE(log.has(std::string("art library: bad symbol bad: ") + why, LogLevel::Error));
+    EXPECT_TRUE(lib.unusable().empty());
+  }
+}
+
+// A library file that can't be used at all says so, naming the file.
+TEST(SymbolLibraryParse, UnusableFilesAreNamed) {
+  pxtest::LogCapture log;
+  pxtest::TempDir dir;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* name;
+    std::string text;  // "" for a folder
+    const char* why;
+  };
+  const Case cases[] = {
+      {"garbage.json", "\x01\x02 not json at all", "not JSON"},
+      {"truncated.json", R"({"symbols": {"a": {"frames": 2, "chil)", "not JSON"},
+      {"list.json", "[1, 2]", "not a JSON object"},
+      {"deep.json", R"({"symbols": {"s": {"children": [{"kind": "shape", "fills": [[0, 0, 1, 1, )" + deep + "]]}]}}}",
+       "nested more than 64 levels deep"},
+      {"depth-65.json", R"({"symbols": {"a": {"stops": [)" + std::string(61, '[') + std::string(61, ']') + "]}}}",
+       "nested more than 64 levels deep"},
+      {"folder.json", "", "not a file"},
+      {"missing.json", "-", "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = dir.path() / c.name;
+    if (c.text.empty())
+      std::filesystem::create_directories(path);
+    else if (c.text != "-")
+      std::ofstream(path, std::ios::binary) << c.text;
+    log.lines.clear();
+    SymbolLibrary lib;
+    EXPECT_FALSE(lib.loadFile(path));
+    EXPECT_NE(lib.unusable().find(path.string()), std::string::npos) << lib.unusable();
+    EXPECT_NE(lib.unusable().find(c.why), std::string::npos) << lib.unusable();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find(path.string()), std::string::npos) << log.lines[0].text;
+  }
+  // Nesting up to the limit is fine (the outermost object is the first of 64 levels); one
+  // bad symbol does not make the file unusable.
+  const std::string deepest = std::string(60, '[') + std::string(60, ']');
+  std::ofstream(dir.path() / "fine.json") << R"({"symbols": {"a": {"stops": [)" + deepest + R"(]}, "b": {}}})";
+  SymbolLibrary lib;
+  EXPECT_FALSE(lib.loadFile(dir.path() / "fine.json"));
+  EXPECT_EQ(lib.unusable(), "");
+  EXPECT_EQ(lib.symbolNames(), std::vector<std::string>{"b"});
 }
 
 TEST(SymbolLibraryParse, Colours) {

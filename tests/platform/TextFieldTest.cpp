@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "LogCapture.h"
 #include "platform/Renderer.h"
 #include "platform/TextField.h"
 
@@ -118,6 +121,30 @@ TEST(TextField, AlignsLinesInTheBox) {
     ASSERT_EQ(bm->width(), 40);
     EXPECT_EQ(firstInkColumn(*bm, 5), c.firstInk);
     EXPECT_EQ(bm->getPixel32(c.firstInk, 5), 0xFF112233u);
+  }
+}
+
+// Sizes and boxes far beyond any art (a damaged library, a runaway number) draw what fits
+// and nothing else, with no conversion overflowing.
+TEST(TextField, HugeSizesAndBoxesDrawWithoutOverflow) {
+  pxtest::LogCapture log;  // a box too large for a bitmap is refused, and logged
+  const struct {
+    double size, boxWidth;
+    TextAlign align;
+  } cases[] = {{1e12, 40, TextAlign::Left},  {1e300, 40, TextAlign::Right}, {10, 1e12, TextAlign::Center},
+               {10, -1e12, TextAlign::Right}, {std::nan(""), 40, TextAlign::Center}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.size << " " << c.boxWidth);
+    auto t = field(c.size);
+    t->boxWidth = c.boxWidth;
+    t->boxHeight = 20;
+    TextFormat f = t->format();
+    f.align = c.align;
+    t->setFormat(f);
+    t->setText("ab cd");
+    const BitmapDataPtr& bm = t->rendered();
+    ASSERT_NE(bm, nullptr);
+    EXPECT_LE(bm->width(), 40);
   }
 }
 

@@ -142,3 +142,31 @@ TEST(FindAssetsDir, DataDirIsTheOnlyPlaceLookedAtWhenGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// One line for each way the art can be missing, naming the folder; nothing when it's there.
+TEST(AssetsProblem, NamesTheFolderAndWhatIsMissing) {
+  using px::sdl::AssetsLocation;
+  struct Case {
+    std::filesystem::path dataDir;
+    std::optional<AssetsLocation> found;
+    std::vector<std::string> says;  // empty: no problem
+  } cases[] = {
+      {"/games/art", AssetsLocation{"/games/art", true}, {}},
+      {"", AssetsLocation{"/opt/ph/assets", true}, {}},
+      {"/games/art", AssetsLocation{"/games/art", false}, {"/games/art", "has no library.json"}},
+      {"/games/none", std::nullopt, {"/games/none", "does not exist"}},
+      {"", AssetsLocation{"/opt/ph/assets", false}, {"/opt/ph/assets", "has no library.json"}},
+      {"", std::nullopt, {"assets/library.json", "--data-dir"}},
+  };
+  for (const Case& c : cases) {
+    const std::string line = px::sdl::assetsProblem(c.dataDir, c.found);
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.empty(), c.says.empty());
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    for (const std::string& part : c.says) EXPECT_NE(line.find(part), std::string::npos);
+  }
+}
+
+}  // namespace

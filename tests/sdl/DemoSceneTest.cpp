@@ -241,8 +241,12 @@ TEST_F(DemoScene, ShowsInAWindow) {
   EXPECT_EQ(h_.stage().stageHeight(), 640);
   app.renderFrame();
   std::uint64_t uploads = app.renderer()->textureUploads();
-  // Drawn again without presenting, so the pixels can be read back.
-  app.renderer()->renderStage(h_.stage());
+  // Drawn again as the frame was, without presenting, so the pixels can be read back (text
+  // is made at the target's resolution, so another resolution would make it anew).
+  if (app.softwareRenderer())
+    app.renderer()->renderStageReduced(h_.stage(), px::sdl::SdlApp::softwareReduction(960, 640));
+  else
+    app.renderer()->renderStage(h_.stage());
   EXPECT_EQ(app.renderer()->textureUploads(), uploads);
   std::vector<std::uint32_t> row(960);
   SDL_Rect line{0, 150, 960, 1};
@@ -291,6 +295,39 @@ TEST_F(DemoScene, WindowSizeChangesReachTheStage) {
   m.button.y = 450;
   app.handleEvent(m);
   EXPECT_EQ(xs, std::vector<double>{700});
+}
+
+}  // namespace
+
+namespace {
+
+// In a window: a frame that would show what the last one showed is neither drawn nor
+// presented; a change, or the window system asking for a repaint, draws again.
+TEST(WindowFrames, AStillSceneIsPresentedOnce) {
+  px::sdl::Headless h(960, 640);
+  auto panel = px::make<px::Shape>();
+  panel->addRect(0, 0, 200, 100, 0xFFAA5500);
+  h.stage().addChild(panel);
+  px::sdl::SdlApp app;
+  std::string error;
+  if (!app.open({960, 640, false}, error)) GTEST_SKIP() << error;
+  app.attach(h.runtime());
+  EXPECT_TRUE(app.renderFrame());
+  for (int i = 0; i < 5; ++i) {
+    h.stepFrames(1);
+    EXPECT_FALSE(app.renderFrame()) << "frame " << i;
+  }
+  EXPECT_EQ(app.presentedFrames(), 1u);
+  EXPECT_EQ(app.unchangedFrames(), 5u);
+  panel->x = 10;
+  EXPECT_TRUE(app.renderFrame());
+  EXPECT_FALSE(app.renderFrame());
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  app.handleEvent(exposed);
+  EXPECT_TRUE(app.renderFrame());
+  EXPECT_EQ(app.presentedFrames(), 3u);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +105,71 @@ TEST_F(ImageFiles, RefusesWhatIsNotAnImage) {
   EXPECT_FALSE(decoder_.peekSize(std::vector<std::uint8_t>(png.begin(), png.begin() + 20), w, h));
   // A JPEG whose segment length runs off the end.
   EXPECT_FALSE(decoder_.peekSize({0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xFF, 0x00}, w, h));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::uint8_t> regression(const char* name) {
+  return readAll(std::filesystem::path(PATTYHAUS_SOURCE_DIR) / "fuzz/regressions/icon" / name);
+}
+
+// Bytes that once hung, crashed or cost seconds and hundreds of megabytes are refused at
+// once, before anything is decoded.
+TEST_F(ImageFiles, RefusesHostileBytesBeforeDecoding) {
+  struct Case {
+    const char* file;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"gama-length-beyond-end.png", "declares 33554436 bytes"},  // libpng loops on it for good
+      {"jpeg-magic-svg-30000.jpg", "JPEG size unreadable"},         // reached the SVG loader
+      {"jpeg-magic-svg-8000.jpg", "JPEG size unreadable"},
+      {"png-8000x8000.png", "image too large (8000x8000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto bytes = regression(c.file);
+    ASSERT_FALSE(bytes.empty());
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    EXPECT_EQ(decoder_.decode(bytes, error), nullptr);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+  // A chunk cut short, and one that declares a length past 2^31.
+  auto png = encode(false);
+  std::vector<std::uint8_t> cut(png.begin(), png.end() - 6);
+  std::vector<std::uint8_t> huge = png;
+  huge[33] = 0x80;  // the first chunk after the header
+  for (const auto& bytes : {cut, huge}) {
+    std::string error;
+    EXPECT_EQ(decoder_.decode(bytes, error), nullptr);
+    EXPECT_NE(error.find("PNG chunk"), std::string::npos) << error;
+  }
+}
+
+TEST_F(ImageFiles, DecodesOnManyThreadsAtOnce) {
+  const auto png = encode(false), jpg = encode(true);
+  std::string error;
+  const auto pngOnce = decoder_.decode(png, error), jpgOnce = decoder_.decode(jpg, error);
+  ASSERT_TRUE(pngOnce && jpgOnce) << error;
+  std::vector<std::thread> threads;
+  std::atomic<int> same{0};
+  for (int t = 0; t < 6; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 20; ++i) {
+        std::string why;
+        const auto& bytes = (t + i) % 2 ? jpg : png;
+        auto data = decoder_.decode(bytes, why);
+        const auto& expected = (t + i) % 2 ? jpgOnce : pngOnce;
+        if (data && std::equal(data->pixels(), data->pixels() + 24 * 16, expected->pixels())) ++same;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(same.load(), 6 * 20);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void drawBadge(cairo_t* cr, int index) {
       drawFoodIcon(cr, "swiss", 7, 16, 24, 8);
       drawFoodIcon(cr, "pepperjack", 7, 23, 24, 8);
     } else if (index == 29) {
-      cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 47, 70);
+      cairo_surface_t* s = createSurface(47, 70);
       const char* sauces[] = {"ketchup", "mustard", "mayo"};
       for (int k = 0; k < 3; ++k) {
         cairo_t* b = cairo_create(s);
@@ -225,7 +225,7 @@ void drawBadge(cairo_t* cr, int index) {
   const std::string item = used[index - 31];
   medal(cr, useOrange);
   if (isSauce(item)) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 47, 70);
+    cairo_surface_t* s = createSurface(47, 70);
     cairo_t* b = cairo_create(s);
     drawSauceBottle(b, item, 47, 70);
     cairo_destroy(b);
@@ -244,16 +244,17 @@ void drawBadge(cairo_t* cr, int index) {
 
 // Grey: the colour badge, drained of colour and faded.
 void drawGreyBadge(cairo_t* cr, int index) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
+  cairo_surface_t* s = createSurface(SIZE, SIZE);
   cairo_t* b = cairo_create(s);
   drawBadge(b, index);
   cairo_destroy(b);
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < SIZE; ++y) {
+  const int pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
+  for (int y = 0; y < ph; ++y) {
     auto* px = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < SIZE; ++x) {
+    for (int x = 0; x < pw; ++x) {
       const uint32_t p = px[x];
       const uint32_t a = p >> 24;
       const double l = 0.3 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ImageFiles.h"
+#include "Registry.h"
 
 namespace artgen {
 
@@ -62,7 +63,9 @@ bool writeContactSheet(const fs::path& out, const fs::path& assetsDir, std::stri
     Item it;
     it.label = fs::relative(f, assetsDir).generic_string();
     it.image = s;
-    const int iw = cairo_image_surface_get_width(s), ih = cairo_image_surface_get_height(s);
+    // Shown at the game's own size: the pictures are written denser than that.
+    cairo_surface_set_device_scale(s, ART_DENSITY, ART_DENSITY);
+    const int iw = cairo_image_surface_get_width(s) / ART_DENSITY, ih = cairo_image_surface_get_height(s) / ART_DENSITY;
     it.scale = ih <= 40 ? 3 : ih <= 120 ? 2 : ih <= 200 ? 1 : ih <= 330 ? 0.75 : 0.35;
     if (iw * it.scale > MAX_ITEM_WIDTH) it.scale = double(MAX_ITEM_WIDTH) / iw;
     it.text = it.label + "  " + std::to_string(iw) + "x" + std::to_string(ih);
@@ -113,7 +116,7 @@ bool writeContactSheet(const fs::path& out, const fs::path& assetsDir, std::stri
     cairo_translate(cr, it.x, it.y);
     cairo_scale(cr, it.scale, it.scale);
     cairo_set_source_surface(cr, it.image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), it.scale < 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 1, 1, 0.85);

@@ -227,17 +227,6 @@ void tipJar(cairo_t* cr, int frame, int w, int h) {
   cairo_stroke(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double r) {
-  cairo_new_path(cr);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double rr = i % 2 ? r * 0.45 : r;
-    if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-  }
-  cairo_close_path(cr);
-}
-
 // Stars: 0-2 won (no seal, bronze, silver or gold); 3-5 and 6-8 the same colours larger,
 // steps of the reveal; 9 the flash a reveal starts from; 10-11 a star being lost.
 void star(cairo_t* cr, int frame, int w, int h) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "Registry.h"
+
 namespace artgen {
 
 namespace {
@@ -458,18 +460,55 @@ void friedEgg(cairo_t* cr, int frame, int o) {
 // ---------------------------------------------------------------------------------------
 // Patties.
 
-void grillMarks(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base) {
+// How strongly the grate has marked a side, by stage: none while raw, faint when rare,
+// bold from medium on.
+double markStrength(int stage) {
+  static const double k[] = {0, 0, 0, 0.32, 0.5, 0.7, 0.8, 0.85, 0.55};
+  return k[std::clamp(stage, 0, 8)];
+}
+
+// The face's outline: an oval with a slightly hand-pressed wobble.
+void pattyFacePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_new_path(cr);
+  const int n = 28;
+  for (int i = 0; i <= n; ++i) {
+    const double a = i * 2 * M_PI / n;
+    const double wob = 1 + 0.022 * std::sin(i * 3.7) + 0.012 * std::cos(i * 5.3);
+    const double x = cx + std::cos(a) * rx * wob, y = cy + std::sin(a) * ry * wob;
+    if (i == 0) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+}
+
+void grillMarks(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb base, int stage) {
+  const double k = markStrength(stage);
+  if (k <= 0) return;
   cairo_save(cr);
-  ellipse(cr, cx, cy, rx - 3, ry - 2);
+  ellipse(cr, cx, cy, rx - 4, ry - 2.5);
   cairo_clip(cr);
-  setColour(cr, darker(base, 0.55), 0.8);
-  cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = -2; i <= 2; ++i) {
     const double x = cx + i * 15;
-    cairo_move_to(cr, x - 8, cy - ry);
-    cairo_line_to(cr, x + 8, cy + ry);
+    cairo_move_to(cr, x - 7, cy - ry);
+    cairo_line_to(cr, x + 7, cy + ry);
   }
+  setColour(cr, mix(base, hex(0x1a0e08), 0.75), k);
+  cairo_set_line_width(cr, 3.4);
+  cairo_stroke_preserve(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  // A thin lighter edge beside each mark, where the bar left caramelised meat.
+  cairo_save(cr);
+  ellipse(cr, cx, cy, rx - 4, ry - 2.5);
+  cairo_clip(cr);
+  for (int i = -2; i <= 2; ++i) {
+    const double x = cx + i * 15 + 2.6;
+    cairo_move_to(cr, x - 7, cy - ry);
+    cairo_line_to(cr, x + 7, cy + ry);
+  }
+  setColour(cr, lighter(base, 0.18), k * 0.45);
+  cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -492,9 +531,11 @@ bool isAnimated(const std::string& id) {
 }
 
 Rgb pattyColour(int stage) {
-  static const Rgb stages[] = {hex(0xe65f80), hex(0xe0607a), hex(0xcc6a62),
-                               hex(0xb86a4a), hex(0xa45c3a), hex(0x8c4a2c),
-                               hex(0x703a22), hex(0x522a18), hex(0x2a1c16)};
+  // Raw pink, greying pink, golden-tan (rare), tan-brown, brown (medium), deep brown,
+  // dark chocolate (well done), charcoal (burnt).
+  static const Rgb stages[] = {hex(0xe0606f), hex(0xdc5f6c), hex(0xc4615c),
+                               hex(0xb8704a), hex(0xa8683c), hex(0x8c512c),
+                               hex(0x71401f), hex(0x552e16), hex(0x2c1f1a)};
   return stages[std::clamp(stage, 0, 8)];
 }
 
@@ -512,57 +553,121 @@ Rgb foodColour(const std::string& id) {
 }
 
 void drawPattyTop(cairo_t* cr, int stage, int w, int) {
+  stage = std::clamp(stage, 0, 8);
   const Rgb c = pattyColour(stage);
   const double cx = w / 2.0, cy = 22, rx = w / 2.0 - 2, ry = 18;
-  cairo_new_path(cr);
-  const int n = 24;
-  for (int i = 0; i <= n; ++i) {
-    const double a = i * 2 * M_PI / n;
-    const double wob = 1 + 0.025 * std::sin(i * 3.7);
-    const double x = cx + std::cos(a) * rx * wob, y = cy + std::sin(a) * ry * wob;
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+  // The face, a touch lighter in the middle than at its edge, which cooks first.
+  pattyFacePath(cr, cx, cy, rx, ry);
+  const Rgb mid = stage <= 2 ? lighter(c, 0.08) : lighter(c, 0.06);
+  const Rgb edge = stage <= 1 ? darker(c, 0.06) : darker(c, 0.2);
+  cairo_pattern_t* face = radialGradient(cx - 6, cy - 4, 4, cx, cy, rx, mid, edge);
+  cairo_pattern_add_color_stop_rgb(face, 0.75, c.r, c.g, c.b);
+  fillOutline(cr, face);
+  // A meat that starts to cook greys from its rim inwards.
+  if (stage == 2) {
+    cairo_save(cr);
+    pattyFacePath(cr, cx, cy, rx, ry);
+    cairo_clip(cr);
+    ellipse(cr, cx, cy, rx - 1, ry - 1);
+    setColour(cr, hex(0x9c6a58), 0.5);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
   }
-  cairo_close_path(cr);
-  fillOutline(cr, c);
-  if (stage >= 3) grillMarks(cr, cx, cy, rx, ry, c);
-  // Texture: little flecks, lighter on raw meat, darker once browned.
+  grillMarks(cr, cx, cy, rx, ry, c, stage);
+  // Texture: pale fat flecks in raw meat, dark pits and crumbs once seared.
   Rng rng(101);
-  for (int i = 0; i < 22; ++i) {
-    const double a = rng.range(0, 2 * M_PI), r = std::sqrt(rng.next()) * 0.8;
-    ellipse(cr, cx + std::cos(a) * rx * r, cy + std::sin(a) * ry * r, 1.6, 1.1);
-    setColour(cr, stage <= 2 ? lighter(c, 0.35) : darker(c, 0.25), 0.8);
+  cairo_save(cr);
+  pattyFacePath(cr, cx, cy, rx - 2, ry - 1.5);
+  cairo_clip(cr);
+  for (int i = 0; i < 26; ++i) {
+    const double a = rng.range(0, 2 * M_PI), r = std::sqrt(rng.next()) * 0.86;
+    const double fx = cx + std::cos(a) * rx * r, fy = cy + std::sin(a) * ry * r;
+    const double s = rng.range(0.8, 1.5);
+    ellipse(cr, fx, fy, 1.5 * s, 0.95 * s);
+    if (stage <= 2) setColour(cr, i % 2 ? hex(0xffd6d6) : darker(c, 0.22), i % 2 ? 0.7 : 0.6);
+    else if (stage == 8) setColour(cr, i % 3 ? hex(0x8a8078) : hex(0x120b08), 0.75);
+    else setColour(cr, darker(c, 0.32), 0.7);
     cairo_fill(cr);
   }
-  highlight(cr, cx, cy, rx, ry, stage >= 7 ? 0.35 : 0.55);
+  if (stage == 8) {
+    // Charred crust: cracks, with a last ember glowing in one of them.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double cracks[][4] = {{-24, -6, -8, 2}, {4, -9, 18, -1}, {-6, 6, 10, 10}, {22, 3, 30, 9}};
+    for (const auto& k : cracks) {
+      cairo_move_to(cr, cx + k[0], cy + k[1]);
+      cairo_line_to(cr, cx + (k[0] + k[2]) / 2 + 2, cy + (k[1] + k[3]) / 2 - 2);
+      cairo_line_to(cr, cx + k[2], cy + k[3]);
+    }
+    setColour(cr, hex(0x0d0806));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx + 5, cy - 8);
+    cairo_line_to(cr, cx + 11, cy - 6);
+    setColour(cr, hex(0xff6a1a), 0.85);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // Raw meat is glossy; a seared face only has a soft sheen; charcoal none.
+  if (stage <= 2) {
+    highlight(cr, cx, cy, rx, ry, 0.65);
+    ellipse(cr, cx + 16, cy - 8, 3, 1.4);
+    setColour(cr, WHITE, 0.45);
+    cairo_fill(cr);
+  } else if (stage < 8) {
+    highlight(cr, cx, cy, rx, ry, stage >= 6 ? 0.28 : 0.4);
+  }
 }
 
 void drawPattyBottom(cairo_t* cr, int stage, int w, int) {
+  stage = std::clamp(stage, 0, 8);
   const Rgb c = pattyColour(stage);
   // In the patty's clip this picture sits 24 lower than the top face, whose centre line is
-  // therefore at y -2 here: draw the rim between that face's front edge and 8 below it.
-  const double cx = w / 2.0, cy = -2, rx = w / 2.0 - 2, ry = 18, drop = 6;
-  cairo_new_path(cr);
+  // therefore at y -2 here: draw the side wall between that face's front edge and 8 below
+  // it. It shows the side against the grill, so it carries that side's colour boldly.
+  const double cx = w / 2.0, cy = -2, rx = w / 2.0 - 2, ry = 18, drop = 8;
+  auto wall = [&](double inset) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx - inset, ry - inset * 0.4);
+    cairo_arc(cr, 0, 0, 1, 0.04, M_PI - 0.04);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + drop);
+    cairo_scale(cr, rx - inset, ry - inset * 0.4);
+    cairo_arc_negative(cr, 0, 0, 1, M_PI - 0.04, 0.04);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+  };
+  wall(0);
+  const Rgb top = stage <= 1 ? c : lighter(c, 0.1);
+  const Rgb low = stage <= 1 ? darker(c, 0.1) : darker(c, 0.18);
+  fillOutline(cr, linearGradient(0, 14, 0, 24, top, low));
+  // Ragged texture along the side, and the seared line where it meets the grill.
   cairo_save(cr);
-  cairo_translate(cr, cx, cy);
+  cairo_translate(cr, cx, cy + drop * 0.55);
   cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0.05, M_PI - 0.05);
+  cairo_arc(cr, 0, 0, 1, 0.55, M_PI - 0.55);
   cairo_restore(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy + drop);
-  cairo_scale(cr, rx, ry);
-  cairo_arc_negative(cr, 0, 0, 1, M_PI - 0.05, 0.05);
-  cairo_restore(cr);
-  cairo_close_path(cr);
-  fillOutline(cr, c);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy + drop * 0.5);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0.5, M_PI - 0.5);
-  cairo_restore(cr);
-  setColour(cr, stage <= 2 ? lighter(c, 0.3) : darker(c, 0.3), 0.7);
+  setColour(cr, stage <= 2 ? darker(c, 0.2) : darker(c, 0.35), stage <= 2 ? 0.55 : 0.75);
   cairo_set_line_width(cr, 1.2);
+  const double dash[] = {1.2, 2.6, 2.4, 1.8};
+  cairo_set_dash(cr, dash, 4, 0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  if (stage >= 3) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + drop - 1.2);
+    cairo_scale(cr, rx - 1, ry);
+    cairo_arc(cr, 0, 0, 1, 0.35, M_PI - 0.35);
+    cairo_restore(cr);
+    setColour(cr, mix(c, hex(0x140a06), 0.6), markStrength(stage) + 0.1);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+  }
 }
 
 void drawPlainTopping(cairo_t* cr, const std::string& id, int w, int h) {
@@ -679,8 +784,8 @@ void drawSauceSquirt(cairo_t* cr, const std::string& id, int frame, int, int) {
 
 void drawFoodIcon(cairo_t* cr, const std::string& id, double x, double y, double w, double h) {
   // Draw the usual picture on its own surface, then fit its painted bounds into the box.
-  int sw = 101, sh = 99;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+  const int sw = 101, sh = 99;
+  cairo_surface_t* s = createSurface(sw, sh);
   cairo_t* c = cairo_create(s);
   if (id == "patty" || id == "rare" || id == "medium" || id == "welldone") {
     const int stage = id == "rare" ? 3 : id == "welldone" ? 7 : 5;
@@ -700,9 +805,10 @@ void drawFoodIcon(cairo_t* cr, const std::string& id, double x, double y, double
   cairo_surface_flush(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  int minX = sw, minY = sh, maxX = -1, maxY = -1;
-  for (int yy = 0; yy < sh; ++yy)
-    for (int xx = 0; xx < sw; ++xx)
+  const int pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
+  int minX = pw, minY = ph, maxX = -1, maxY = -1;
+  for (int yy = 0; yy < ph; ++yy)
+    for (int xx = 0; xx < pw; ++xx)
       if (reinterpret_cast<const uint32_t*>(data + yy * stride)[xx] >> 24 > 16) {
         minX = std::min(minX, xx);
         maxX = std::max(maxX, xx);
@@ -710,12 +816,15 @@ void drawFoodIcon(cairo_t* cr, const std::string& id, double x, double y, double
         maxY = std::max(maxY, yy);
       }
   if (maxX >= minX) {
-    const double bw = maxX - minX + 1, bh = maxY - minY + 1;
+    // The painted bounds in the surface's own units.
+    const double unit = double(pw) / sw;
+    const double left = minX / unit, top = minY / unit;
+    const double bw = (maxX - minX + 1) / unit, bh = (maxY - minY + 1) / unit;
     const double scale = std::min(w / bw, h / bh);
     cairo_save(cr);
     cairo_translate(cr, x + (w - bw * scale) / 2, y + (h - bh * scale) / 2);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, -minX, -minY);
+    cairo_set_source_surface(cr, s, -left, -top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);

@@ -23,8 +23,7 @@ void checkCatalogue(const std::vector<ImageDef>& defs, std::vector<std::string>&
 }
 
 cairo_surface_t* renderImage(const ImageDef& def) {
-  cairo_surface_t* surface = cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, def.frameWidth * def.frames, def.frameHeight);
+  cairo_surface_t* surface = createSurface(def.frameWidth * def.frames, def.frameHeight);
   cairo_t* cr = cairo_create(surface);
   for (int f = 0; f < def.frames; ++f) {
     cairo_save(cr);

@@ -12,10 +12,17 @@ namespace {
 
 using namespace palette;
 
+// The cook dial. Every piece is drawn around one centre, so the patty's dial stacks them
+// all on the same point: the face (centre 14.5, 14.5), the band window and the hand (both
+// turning about the middle of their bottom edge), the flip meter's circle (its centre) and
+// its two halves (the middle of their flat edge). The ring shows the band's colour (the
+// same colours as the tickets' doneness rows and the alarm timers); the window marks the
+// band's quarter of the turn; the flip meter in the middle shows the two sides' meat.
+
 // The dial's bands: raw, rare, medium, well done, past well done.
 Rgb bandColour(int band) {
-  static const Rgb bands[] = {hex(0xdfe4e6), hex(0xf6d23a), hex(0xf39a2b), hex(0xd9412e),
-                              hex(0x3a2a24)};
+  static const Rgb bands[] = {hex(0xd3dbdf), hex(0xf6d23a), hex(0xf39a2b), hex(0xd9412e),
+                              hex(0x2f2624)};
   return bands[std::clamp(band, 0, 4)];
 }
 
@@ -27,22 +34,29 @@ void grease(cairo_t* cr, int frame, int w, int) {
   const double cx = w / 2.0, cy = 31;
   const double k = frame / 6.0;
   const Rgb amber = hex(0xc98a2a);
+  // A dark, wet film first, then the spatters on it.
+  ellipse(cr, cx, cy, 14 + 30 * k, 6 + 13 * k);
+  setColour(cr, hex(0x3a2410), 0.16 + 0.05 * frame);
+  cairo_fill(cr);
+  ellipse(cr, cx, cy, 12 + 28 * k, 5 + 12 * k);
+  setColour(cr, amber, 0.22 + 0.06 * frame);
+  cairo_fill(cr);
   Rng rng(40 + frame);
   for (int i = 0; i < 2 + frame; ++i) {
     const double a = rng.range(0, 2 * M_PI), r = rng.range(0.2, 0.9);
-    const double x = cx + std::cos(a) * 36 * r * (0.5 + k * 0.5);
-    const double y = cy + std::sin(a) * 15 * r * (0.5 + k * 0.5);
+    const double x = cx + std::cos(a) * 38 * r * (0.5 + k * 0.5);
+    const double y = cy + std::sin(a) * 16 * r * (0.5 + k * 0.5);
     const double s = 3 + 5 * k * rng.range(0.6, 1.2);
     ellipse(cr, x, y, s * 1.6, s * 0.8);
     setColour(cr, amber, 0.45 + 0.05 * frame);
     cairo_fill_preserve(cr);
-    setColour(cr, darker(amber, 0.35), 0.5);
+    setColour(cr, darker(amber, 0.4), 0.5);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    ellipse(cr, x - s * 0.5, y - s * 0.25, s * 0.45, s * 0.2);
+    setColour(cr, hex(0xfff1c0), 0.6);
+    cairo_fill(cr);
   }
-  ellipse(cr, cx, cy, 12 + 30 * k, 5 + 13 * k);
-  setColour(cr, amber, 0.25 + 0.06 * frame);
-  cairo_fill(cr);
   // A glint on the wet grease.
   ellipse(cr, cx - 8 * k, cy - 4 * k, 2 + 4 * k, 1 + 1.5 * k);
   setColour(cr, WHITE, 0.5);
@@ -50,61 +64,106 @@ void grease(cairo_t* cr, int frame, int w, int) {
 }
 
 void timerBg(cairo_t* cr, int band, int w, int) {
-  const double cx = w / 2.0, cy = 14.5, r = 13;
-  roundedRect(cr, cx - 4, cy + 10, 8, 7, 2);
-  fillOutline(cr, CHROME, 1.2);
-  ellipse(cr, cx, cy, r, r);
-  fillOutline(cr, bandColour(band), 1.6);
-  ellipse(cr, cx, cy, r - 3.5, r - 3.5);
-  setColour(cr, lighter(bandColour(band), 0.7));
+  const double cx = w / 2.0, cy = 14.5, r = 13.8;
+  const Rgb c = bandColour(band);
+  ellipse(cr, cx, cy + 2, r, r);
+  setColour(cr, BLACK, 0.3);
   cairo_fill(cr);
-  setColour(cr, INK, 0.6);
-  cairo_set_line_width(cr, 1);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * M_PI / 4;
-    cairo_move_to(cr, cx + std::cos(a) * (r - 3.5), cy + std::sin(a) * (r - 3.5));
-    cairo_line_to(cr, cx + std::cos(a) * (r - 6), cy + std::sin(a) * (r - 6));
+  ellipse(cr, cx, cy, r, r);
+  const Rgb hi = lighter(c, band == 4 ? 0.12 : 0.3);
+  fillOutline(cr, radialGradient(cx - 4, cy - 5, 1, cx, cy, r, hi, c), 1.5);
+  // The band boundaries, an eighth of the turn either side of each band's middle, and a
+  // notch at the top where the hand starts.
+  const Rgb tick = band == 4 ? hex(0xd8cfc8) : INK;
+  setColour(cr, tick, 0.85);
+  cairo_set_line_width(cr, 1.1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 4; ++i) {
+    const double a = -M_PI / 2 + M_PI / 4 + i * M_PI / 2;
+    cairo_move_to(cr, cx + std::cos(a) * 8.6, cy + std::sin(a) * 8.6);
+    cairo_line_to(cr, cx + std::cos(a) * 12.9, cy + std::sin(a) * 12.9);
   }
   cairo_stroke(cr);
+  cairo_move_to(cr, cx - 1.8, cy - r + 0.2);
+  cairo_line_to(cr, cx + 1.8, cy - r + 0.2);
+  cairo_line_to(cr, cx, cy - r + 3.2);
+  cairo_close_path(cr);
+  setColour(cr, tick);
+  cairo_fill(cr);
+  highlight(cr, cx, cy, r, r, band == 4 ? 0.35 : 0.6);
 }
 
-void timerRange(cairo_t* cr, int band, int w, int) {
-  // A quarter of a ring, centred under the picture: the dial turns it to the band.
-  const double cx = w / 2.0, cy = 14, r = 11;
+void timerRange(cairo_t* cr, int band, int w, int h) {
+  // The band's quarter of the ring, from straight up 45 degrees to either side; the dial
+  // turns it to the band, so the hand sweeps through it while the patty is in that band.
+  const double cx = w / 2.0, cy = h, r0 = 8, r1 = 13.1;
+  const Rgb c = bandColour(band);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r, -3 * M_PI / 4, -M_PI / 4);
-  cairo_arc_negative(cr, cx, cy, r - 5, -M_PI / 4, -3 * M_PI / 4);
+  cairo_arc(cr, cx, cy, r1, -3 * M_PI / 4, -M_PI / 4);
+  cairo_arc_negative(cr, cx, cy, r0, -M_PI / 4, -3 * M_PI / 4);
   cairo_close_path(cr);
-  fillOutline(cr, band == 0 ? hex(0xb9c2c6) : bandColour(band), 1.1);
+  const Rgb window = band == 0 ? WHITE : band == 4 ? hex(0x8a7a70) : lighter(c, 0.78);
+  fillOutline(cr, window, 1.0);
 }
 
 void timerDial(cairo_t* cr, int, int w, int h) {
-  roundedRect(cr, w / 2.0 - 1.3, 0.5, 2.6, h - 1, 1.3);
-  setColour(cr, INK);
-  cairo_fill(cr);
-  roundedRect(cr, w / 2.0 - 1, 0.8, 2, 4, 1);
-  setColour(cr, DINER_RED);
-  cairo_fill(cr);
-}
-
-void flipCircle(cairo_t* cr, int, int w, int) {
+  // The hand: a dark needle with a pale edge, pivoting about the middle of its bottom edge.
+  // It always sweeps through the band window, which is the light part of the ring; the
+  // flip meter hides its inner part.
   const double c = w / 2.0;
-  ellipse(cr, c, c, c - 1, c - 1);
-  fillOutline(cr, WHITE, 1.4);
-  cairo_move_to(cr, 2.5, c);
-  cairo_line_to(cr, w - 2.5, c);
-  setColour(cr, INK, 0.4);
-  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, c - 1.5, h);
+  cairo_line_to(cr, c - 1.1, 1.2);
+  cairo_line_to(cr, c, 0.3);
+  cairo_line_to(cr, c + 1.1, 1.2);
+  cairo_line_to(cr, c + 1.5, h);
+  cairo_close_path(cr);
+  fillOutline(cr, INK, 0.7, WHITE);
+  cairo_move_to(cr, c, 1.6);
+  cairo_line_to(cr, c, 5);
+  setColour(cr, DINER_RED);
+  cairo_set_line_width(cr, 1.1);
   cairo_stroke(cr);
 }
 
-void flipMeter(cairo_t* cr, int frame, int w, int h) {
-  // A half disc in the colour of the side's stage; the dial shows two, facing each other.
+void flipCircle(cairo_t* cr, int, int w, int) {
+  // Kept small, so the ring around it keeps room for the band's colour and the hand.
   const double c = w / 2.0;
+  ellipse(cr, c, c, 8.2, 8.2);
+  fillOutline(cr, WHITE, 1.3);
+}
+
+void flipMeter(cairo_t* cr, int frame, int w, int h) {
+  // Half of the middle disc in the colour of the side's stage; the dial shows two, facing
+  // each other across their flat edges (upper side above, lower side below). Only the arc
+  // is outlined, so two halves of one colour make a single disc.
+  const double c = w / 2.0, r = 6.6;
+  const Rgb meat = pattyColour(frame + 1);
   cairo_new_path(cr);
-  cairo_arc(cr, c, h - 0.5, c - 1, M_PI, 2 * M_PI);
+  cairo_arc(cr, c, h, r, M_PI, 2 * M_PI);
   cairo_close_path(cr);
-  fillOutline(cr, pattyColour(frame + 1), 1.1);
+  setColour(cr, meat);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, h, r, M_PI, 2 * M_PI);
+  setColour(cr, INK);
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+  if (frame >= 2) {
+    // The grate's mark shows from rare on.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, h, r - 0.5, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_move_to(cr, c - 3.5, h - 7);
+    cairo_line_to(cr, c - 1, h);
+    cairo_move_to(cr, c + 1.5, h - 7);
+    cairo_line_to(cr, c + 4, h);
+    setColour(cr, darker(meat, 0.55), 0.7);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -285,59 +344,87 @@ void foodTicketStand(cairo_t* cr, int, int w, int h) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Alarm timers (59 x 59): 0 on the stand, 1 quiet on a patty, 2-9 ringing.
+// Alarm timers (59 x 59): 0 on the stand, 1 quiet on a patty, 2-9 ringing. On a patty the
+// picture lies centred on the cook dial, like the dial's own pieces, so frames 1-9 draw a
+// smaller clock clipped onto the dial's upper right shoulder and leave the dial in view.
 
-void alarmTimer(cairo_t* cr, int frame, int w, int h, Rgb colour, const char* letter) {
-  const double cx = w / 2.0, cy = h / 2.0 + 3;
+void alarmClock(cairo_t* cr, int frame, Rgb colour, const char* letter) {
+  // Drawn about its own centre, 21 in radius.
   cairo_save(cr);
   if (frame >= 2) {
     const double tilt[] = {-0.2, 0.2, -0.14, 0.14, -0.2, 0.2, -0.1, 0.1};
-    cairo_translate(cr, cx, cy);
     cairo_rotate(cr, tilt[frame - 2]);
-    cairo_translate(cr, -cx, -cy);
   }
-  // Bell knob.
-  roundedRect(cr, cx - 5, cy - 27, 10, 7, 3);
+  roundedRect(cr, -5, -27, 10, 7, 3);
   fillOutline(cr, CHROME, 1.3);
   for (double s : {-1.0, 1.0}) {
-    roundedRect(cr, cx + s * 14 - 3, cy + 17, 6, 6, 2);
+    roundedRect(cr, s * 14 - 3, 17, 6, 6, 2);
     fillOutline(cr, darker(colour, 0.25), 1.2);
   }
-  ellipse(cr, cx, cy, 21, 21);
+  ellipse(cr, 0, 0, 21, 21);
   fillOutline(cr, colour, 2);
-  ellipse(cr, cx, cy, 14.5, 14.5);
+  ellipse(cr, 0, 0, 14.5, 14.5);
   fillOutline(cr, CREAM, 1.4);
   setColour(cr, INK, 0.7);
   cairo_set_line_width(cr, 1.1);
   for (int i = 0; i < 12; ++i) {
     const double a = i * M_PI / 6;
-    cairo_move_to(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 14);
-    cairo_line_to(cr, cx + std::cos(a) * (i % 3 ? 12 : 10.5), cy + std::sin(a) * (i % 3 ? 12 : 10.5));
+    cairo_move_to(cr, std::cos(a) * 14, std::sin(a) * 14);
+    cairo_line_to(cr, std::cos(a) * (i % 3 ? 12 : 10.5), std::sin(a) * (i % 3 ? 12 : 10.5));
   }
   cairo_stroke(cr);
-  text(cr, letter, cx, cy + 5, 12, darker(colour, 0.3), Align::Center);
+  text(cr, letter, 0, 5, 12, darker(colour, 0.3), Align::Center);
   const double hand = frame == 0 ? -M_PI / 2 : -M_PI / 2 + 1.1;
-  cairo_move_to(cr, cx, cy);
-  cairo_line_to(cr, cx + std::cos(hand) * 10, cy + std::sin(hand) * 10);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, std::cos(hand) * 10, std::sin(hand) * 10);
   setColour(cr, DINER_RED);
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
-  highlight(cr, cx, cy, 21, 21, 0.7);
+  highlight(cr, 0, 0, 21, 21, 0.7);
   cairo_restore(cr);
   if (frame >= 2) {
     // Ringing marks, alternating sides.
     setColour(cr, INK);
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 2.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double side = frame % 2 ? 1 : -1;
     for (int k = 0; k < 2; ++k) {
-      const double r = 24 + k * 4;
+      const double r = 25 + k * 6;
       cairo_new_sub_path(cr);
-      if (side > 0) cairo_arc(cr, cx, cy - 6, r, -0.9, -0.3);
-      else cairo_arc(cr, cx, cy - 6, r, M_PI + 0.3, M_PI + 0.9);
+      if (side > 0) cairo_arc(cr, 0, -6, r, -0.95, -0.25);
+      else cairo_arc(cr, 0, -6, r, M_PI + 0.25, M_PI + 0.95);
       cairo_stroke(cr);
     }
   }
+}
+
+void alarmTimer(cairo_t* cr, int frame, int w, int h, Rgb colour, const char* letter) {
+  if (frame == 0) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, h / 2.0 + 3);
+    alarmClock(cr, frame, colour, letter);
+    cairo_restore(cr);
+    return;
+  }
+  const double dialX = w / 2.0, dialY = h / 2.0;  // where the cook dial's centre falls
+  const double cx = dialX + 14, cy = dialY - 15, k = 0.46;
+  // The clip that holds it on the dial's rim.
+  cairo_move_to(cr, cx - 6, cy + 6);
+  cairo_line_to(cr, dialX + 8.5, dialY - 8.5);
+  setColour(cr, INK);
+  cairo_set_line_width(cr, 3.4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx - 6, cy + 6);
+  cairo_line_to(cr, dialX + 8.5, dialY - 8.5);
+  setColour(cr, CHROME);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, k, k);
+  alarmClock(cr, frame, colour, letter);
+  cairo_restore(cr);
 }
 
 void rareTimer(cairo_t* cr, int f, int w, int h) { alarmTimer(cr, f, w, h, hex(0xf6d23a), "R"); }

@@ -153,6 +153,8 @@ json buildLibrary(const fs::path& artDir, const fs::path& assetsDir,
   }
 
   checkSymbols(lib, assetsDir, errors);
+  // Every picture is written at this many pixels per unit; the game reads them so.
+  lib["density"] = ART_DENSITY;
   return lib;
 }
 

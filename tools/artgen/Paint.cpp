@@ -20,7 +20,32 @@ void setColour(cairo_t* cr, Rgb c, double alpha) {
 }
 
 void fillOutline(cairo_t* cr, Rgb fill, double lineWidth, Rgb ink) {
-  setColour(cr, fill);
+  fillOutline(cr, cairo_pattern_create_rgb(fill.r, fill.g, fill.b), lineWidth, ink);
+}
+
+void fillKeep(cairo_t* cr, Rgb fill, double alpha) {
+  setColour(cr, fill, alpha);
+  cairo_fill_preserve(cr);
+}
+
+cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);
+  return p;
+}
+
+cairo_pattern_t* radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                                Rgb from, Rgb to) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+  cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);
+  return p;
+}
+
+void fillOutline(cairo_t* cr, cairo_pattern_t* fill, double lineWidth, Rgb ink) {
+  cairo_set_source(cr, fill);
+  cairo_pattern_destroy(fill);
   cairo_fill_preserve(cr);
   if (lineWidth > 0) {
     setColour(cr, ink);
@@ -30,11 +55,6 @@ void fillOutline(cairo_t* cr, Rgb fill, double lineWidth, Rgb ink) {
     cairo_stroke(cr);
   }
   cairo_new_path(cr);
-}
-
-void fillKeep(cairo_t* cr, Rgb fill, double alpha) {
-  setColour(cr, fill, alpha);
-  cairo_fill_preserve(cr);
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -55,6 +75,17 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_path(cr);
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double rr = i % 2 ? r * 0.45 : r;
+    if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+  }
+  cairo_close_path(cr);
 }
 
 void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {

@@ -43,9 +43,19 @@ void setColour(cairo_t* cr, Rgb c, double alpha = 1);
 void fillOutline(cairo_t* cr, Rgb fill, double lineWidth = OUTLINE, Rgb ink = palette::INK);
 // Fills the current path and keeps it.
 void fillKeep(cairo_t* cr, Rgb fill, double alpha = 1);
+// Two-colour gradients, for the fill below (more stops may be added with cairo).
+cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1, Rgb from, Rgb to);
+cairo_pattern_t* radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                                Rgb from, Rgb to);
+// As fillOutline, with a gradient (or any pattern) for the fill; releases the pattern. A
+// line width of 0 fills only.
+void fillOutline(cairo_t* cr, cairo_pattern_t* fill, double lineWidth = OUTLINE,
+                 Rgb ink = palette::INK);
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A five-pointed star, point up, its inner corners at 0.45 of its radius.
+void starPath(cairo_t* cr, double cx, double cy, double r);
 // A short white arc near the top left of an ellipse: the house highlight.
 void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7);
 

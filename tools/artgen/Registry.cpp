@@ -18,6 +18,13 @@ bool addImage(ImageDef def) {
 
 const std::vector<ImageDef>& images() { return catalogue(); }
 
+cairo_surface_t* createSurface(int width, int height) {
+  cairo_surface_t* s =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * ART_DENSITY, height * ART_DENSITY);
+  cairo_surface_set_device_scale(s, ART_DENSITY, ART_DENSITY);
+  return s;
+}
+
 ImageDef singleImage(std::string name, std::string file, int width, int height,
                      void (*draw)(cairo_t*, int, int)) {
   return ImageDef{std::move(name), std::move(file), width, height, 1,

@@ -14,6 +14,13 @@
 // The names must be string literals. A drawing function gets a context whose origin is the
 // picture's (or frame's) top-left corner, clipped to it, on a transparent surface. Names and
 // files must be unique across the whole generator: a clash stops the build.
+//
+// Density: every picture is written with ART_DENSITY pixels per unit, and the library says
+// so, so the game places and cuts it in the same units as ever and it stays sharp on a
+// window that scales the stage up. Drawing code never sees it: sizes, coordinates and line
+// widths are in the picture's own units (the surface's device scale does the rest). Code
+// that composes on a surface of its own makes it with createSurface() (same units, same
+// density); code that reads a surface's pixels takes their count from cairo.
 #pragma once
 #include <cairo.h>
 
@@ -22,6 +29,13 @@
 #include <vector>
 
 namespace artgen {
+
+// Pixels per unit of every written picture (the library's "density").
+constexpr int ART_DENSITY = 2;
+
+// A transparent ARGB surface of width x height units at ART_DENSITY (its pixels are that
+// many times more); draw on it and paint it as on any surface of that size.
+cairo_surface_t* createSurface(int width, int height);
 
 using DrawFrameFn = std::function<void(cairo_t* cr, int frame, int width, int height)>;
 

@@ -33,7 +33,7 @@ void cornerBottomRight(cairo_t* cr, int, int) { corner(cr, 1, 1); }
 // then fitted into a box.
 void burger(cairo_t* cr, double x, double y, double w, double h) {
   const double width = 104, height = 110, base = 86;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+  cairo_surface_t* s = createSurface(int(width), int(height));
   cairo_t* b = cairo_create(s);
   double line = base;
   auto place = [&](double pictureWidth, double padding, double spacing, auto draw) {
@@ -305,7 +305,7 @@ void unlockPicture(cairo_t* cr, const std::string& id, int w, int h) {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   if (isSauce(id)) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 47, 70);
+    cairo_surface_t* s = createSurface(47, 70);
     cairo_t* b = cairo_create(s);
     drawSauceBottle(b, id, 47, 70);
     cairo_destroy(b);

@@ -9,6 +9,7 @@
 #include "api/utils/MathUtility.h"
 #include "api/utils/StringUtility.h"
 #include "api/utils/Tracer.h"
+#include "core/StageFit.h"
 #include "data/CustomerData.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
@@ -17,7 +18,9 @@
 #include "managers/ChallengeManager.h"
 #include "managers/SoundManager.h"
 #include "platform/Sound.h"
+#include "platform/RecordStore.h"
 #include "platform/TextField.h"
+#include "screens/SaveFailedNotice.h"
 #include "utils/APIHelper.h"
 #include "utils/ArtLookup.h"
 
@@ -53,7 +56,16 @@ GameModule::~GameModule() {
   if (activateListener_) stage.removeEventListener(activateListener_);
   if (deactivateListener_) stage.removeEventListener(deactivateListener_);
   if (apiHelper) apiHelper->destroy();
+  saveFailedNotice_.reset();
   CoordUtility::setGameModule(nullptr);
+}
+
+void GameModule::noteSaveFailed() {
+  if (saveFailureTold_) return;
+  saveFailureTold_ = true;
+  const std::string folder = runtime.records().folder().string();
+  Tracer::warn("Progress can't be saved in " + folder + "; the player is told.");
+  saveFailedNotice_ = std::make_unique<SaveFailedNotice>(*this, folder);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -140,32 +152,22 @@ void GameModule::finishedPreloadingImages() {
 
 void GameModule::handleResize() {
   px::Stage& stage = runtime.stage();
-  const double w = std::max(stage.stageWidth(), stage.stageHeight());
-  const double h = std::min(stage.stageWidth(), stage.stageHeight());
+  const StageFit fit = StageFit::of(stage.stageWidth(), stage.stageHeight(),
+                                    {originalScreenWidth, originalScreenHeight, maxScreenOffset, absoluteMaxScreenOffset});
   // A minimised window reports no size; the last fit stays.
-  if (w <= 0 || h <= 0) return;
+  if (!fit.valid) return;
 
-  upscaleAmount = h / originalScreenHeight;
-  if (w / h < originalScreenWidth / originalScreenHeight) {
-    const double byHeight = upscaleAmount;
-    upscaleAmount = w / originalScreenWidth;
-    appTopOffset = MathUtility::roundHalfUp((h - originalScreenHeight * upscaleAmount) / 2);
-    OFFSCREEN_TOP = std::floor(-appTopOffset / upscaleAmount);
-    Tracer::debug("[[SQUARE DEVICE]] Change upscale amount from " + StringUtility::numberText(byHeight) +
+  upscaleAmount = fit.upscaleAmount;
+  appLeftOffset = fit.appLeftOffset;
+  appTopOffset = fit.appTopOffset;
+  OFFSCREEN_LEFT = fit.offscreenLeft;
+  OFFSCREEN_RIGHT = fit.offscreenRight;
+  OFFSCREEN_TOP = fit.offscreenTop;
+  if (fit.fittedByWidth) {
+    Tracer::debug("[[SQUARE DEVICE]] Change upscale amount from " + StringUtility::numberText(fit.byHeight) +
                   " to " + StringUtility::numberText(upscaleAmount));
-  } else {
-    appTopOffset = 0;
-    OFFSCREEN_TOP = 0;
   }
-  appLeftOffset = MathUtility::roundHalfUp((w - originalScreenWidth * upscaleAmount) / 2);
-  OFFSCREEN_LEFT = std::floor(-appLeftOffset / upscaleAmount);
-  OFFSCREEN_RIGHT = std::ceil(originalScreenWidth + appLeftOffset / upscaleAmount);
-
-  const bool tooWide = OFFSCREEN_LEFT < -absoluteMaxScreenOffset;
-  if (OFFSCREEN_LEFT < -maxScreenOffset) {
-    OFFSCREEN_LEFT = -maxScreenOffset;
-    OFFSCREEN_RIGHT = originalScreenWidth + maxScreenOffset;
-  }
+  const bool tooWide = fit.tooWide;
 
   if (resizerClip) {
     resizerClip->scaleX = resizerClip->scaleY = upscaleAmount;
@@ -194,7 +196,7 @@ void GameModule::handleResize() {
     Tracer::debug("(NO BLACKBORDER CLIP...)");
   }
 
-  if (w / h >= 2) isNotchedPhone = true;
+  if (fit.notchedWide) isNotchedPhone = true;
   if (isNotchedPhone && preloadMC) writePreloadMessage();
 }
 

@@ -33,6 +33,8 @@ class BitmapManager;
 class SoundManager;
 class APIHelper;
 
+class SaveFailedNotice;
+
 class GameControls;
 // The classes of the kind table (core/GameKinds.h).
 #define PH_DECLARE_CLASS(kind, cls, ...) class cls;
@@ -135,6 +137,10 @@ class GameModule : public px::Clip {
     return {(device.x - appLeftOffset) / upscaleAmount, (device.y - appTopOffset) / upscaleAmount};
   }
 
+  // Progress could not be written: the player is told once a run, on top of every layer,
+  // where it should have gone; play goes on.
+  void noteSaveFailed();
+
   // Start-up: initGame runs the three steps in this order. The layers and the long-lived
   // objects exist from the end of initServices until the root object goes, so the game's
   // code reaches them without checks; tests build their world on the first two steps.
@@ -216,6 +222,8 @@ class GameModule : public px::Clip {
   px::ListenerId preloadListener_ = 0;
   bool removingGame_ = false;
   bool preparingDay_ = false;  // the day's loading clip is up, its sheets loading
+  std::unique_ptr<SaveFailedNotice> saveFailedNotice_;
+  bool saveFailureTold_ = false;
 };
 
 }  // namespace ph

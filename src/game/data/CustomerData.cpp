@@ -157,7 +157,11 @@ CustomerOrder CustomerData::getFoodCriticOrder() {
   for (const OrderLayer& l : order.toppings) {
     if (!text.empty()) text += ",";
     text += l.identifier;
-    if (l.isPatty()) text += "," + std::to_string(l.doneness);
+    // Appended piece by piece: GCC 12 misreads `"," + std::string` as an overlapping copy.
+    if (l.isPatty()) {
+      text += ',';
+      text += std::to_string(l.doneness);
+    }
   }
   Tracer::log("Got Food Critic Order: " + text);
   return order;

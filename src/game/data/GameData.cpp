@@ -83,7 +83,8 @@ px::BitmapPtr GameData::getTextSheet(const std::string& kind, double number, boo
   width += suffixWidth;
   const int height = sheet ? sheet->height() : 0;
 
-  auto data = px::BitmapData::create(width, height, true, 0x00FFFFFF);
+  // At the sheet's density, so the digits stay as sharp as the art they come from.
+  auto data = px::BitmapData::create(width, height, true, 0x00FFFFFF, sheet ? sheet->density() : 1);
   if (sheet) {
     double x = 0;
     for (char ch : digits) {

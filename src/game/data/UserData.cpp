@@ -243,10 +243,13 @@ void UserData::createNewSlot(int slot, const std::string& playerName, const std:
   record["medalsEarned"] = json::array();
   record["medalProgress"] = json::array();
   try {
-    if (!gameObj.runtime.records().flush(slotRecordName(slot), record))
+    if (!gameObj.runtime.records().flush(slotRecordName(slot), record)) {
       Tracer::error("Error saving new slot.");
+      gameObj.noteSaveFailed();
+    }
   } catch (const std::exception& e) {
     Tracer::error(std::string("Error saving new slot.: ") + e.what());
+    gameObj.noteSaveFailed();
   }
   clearScoresForToday();
 }
@@ -321,10 +324,13 @@ void UserData::loadData(int slot) {
     Tracer::log("No Existing Slot, Create New");
     resetProgress(slot, "Dovran", "dovran");
     try {
-      if (!gameObj.runtime.records().flush(slotRecordName(slot), record))
+      if (!gameObj.runtime.records().flush(slotRecordName(slot), record)) {
         Tracer::error("Error Saving Data to Slot.");
+        gameObj.noteSaveFailed();
+      }
     } catch (const std::exception& e) {
       Tracer::error(std::string("Error Saving Data to Slot.: ") + e.what());
+      gameObj.noteSaveFailed();
     }
   }
   if (gameObj.challengeManager) gameObj.challengeManager->populateMedalProgress(medalProgress);
@@ -345,9 +351,13 @@ void UserData::saveData() {
                                   ? gameObj.challengeManager->getMedalProgressArray()
                                   : medalProgress;
     record["version"] = saveSlotVersion;
-    if (!store.flush(slotRecordName(whichSlot), record)) Tracer::error("Error Saving Data.");
+    if (!store.flush(slotRecordName(whichSlot), record)) {
+      Tracer::error("Error Saving Data.");
+      gameObj.noteSaveFailed();
+    }
   } catch (const std::exception& e) {
     Tracer::error(std::string("Error Saving Data.: ") + e.what());
+    gameObj.noteSaveFailed();
   }
 }
 
@@ -357,8 +367,10 @@ void UserData::eraseSlot(int slot) {
     return;
   }
   try {
-    if (!gameObj.runtime.records().clear(slotRecordName(slot)))
+    if (!gameObj.runtime.records().clear(slotRecordName(slot))) {
       Tracer::error("Error erasing slot " + std::to_string(slot));
+      gameObj.noteSaveFailed();
+    }
   } catch (const std::exception& e) {
     Tracer::error(std::string("Error erasing slot: ") + e.what());
   }

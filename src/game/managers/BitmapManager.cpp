@@ -146,6 +146,11 @@ BitmapManager::~BitmapManager() = default;
 void BitmapManager::setupSpriteBitmaps() {
   startBitmapTime = gameObj.runtime.nowMs();
   sheetsRendered = 0;
+  // The files are decoded ahead on worker threads; the chain below still takes them one by
+  // one, in table order, each on a later turn of the loop.
+  std::vector<std::string> files;
+  for (const auto& sheet : cachedSheets) files.push_back(sheet->fileUrl());
+  gameObj.runtime.prefetchImages(files);
   loadNextSheet();
 }
 

@@ -112,7 +112,13 @@ std::string ChallengeManager::getBadgeTallyString(int i) const {
   if (!validIndex(i)) return "";
   const Challenge& b = badges[static_cast<std::size_t>(i)];
   if (!b.showTally || b.tally >= b.targetAmount) return "";
-  return "(" + std::to_string(b.tally) + "/" + std::to_string(b.targetAmount) + ")";
+  // Built piece by piece: GCC 12 misreads `"(" + std::string` as an overlapping copy.
+  std::string text = "(";
+  text += std::to_string(b.tally);
+  text += '/';
+  text += std::to_string(b.targetAmount);
+  text += ')';
+  return text;
 }
 
 // --- recorders ---------------------------------------------------------------------------

@@ -123,7 +123,8 @@ void CachedBitmapSheet::cutFrames(const px::BitmapDataPtr& image) {
     } else if (n == 1) {
       frames.push_back(image);
     } else {
-      auto frame = px::BitmapData::create(frameW, frameH, true, 0x00000000);
+      // At the sheet's density: a frame is the very pixels of the art, in the same units.
+      auto frame = px::BitmapData::create(frameW, frameH, true, 0x00000000, image->density());
       const double row = std::floor(i / spritesPerRow);
       const px::Rect source{(i - row * spritesPerRow) * spriteWidth, row * spriteHeight, spriteWidth, spriteHeight};
       frame->copyPixels(*image, source, {0, 0});

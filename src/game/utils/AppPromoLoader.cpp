@@ -104,9 +104,9 @@ AppPromoLoader::AppPromoLoader(APIHelper& apiHelper, std::string gameSKU, std::s
 }
 
 AppPromoLoader::~AppPromoLoader() {
-  currentFetch_ = 0;
-  if (timer_) timer_->stop();
   for (Slot& s : slots_) {
+    s.fetch = 0;
+    if (s.timer) s.timer->stop();
     if (s.loader) {
       s.loader->removeAllEventListeners();
       s.loader->close();
@@ -158,17 +158,38 @@ std::string AppPromoLoader::requestURL(int slot) const {
          ".png?ts=" + std::to_string(ms);
 }
 
+bool AppPromoLoader::hasServer() const { return !decodeAddress(serverURL).empty(); }
+
 void AppPromoLoader::loadPromoButtonImages() {
   // A cycle still running belongs to an older request: end it before starting anew.
   cancelFetches();
-  fetchSlot(1);
+  if (!hasServer()) {
+    // Nothing to ask: the fallbacks are the buttons, now, and no lookup is tried.
+    for (int n = 1; n <= NUM_SLOTS; ++n) makeFallback(n);
+    if (!allIconsLoaded) promoLog("No promotion server; the fallbacks are shown");
+    allIconsLoaded = true;
+    return;
+  }
+  fullCycle_ = !allIconsLoaded;
+  for (int n = 1; n <= (fullCycle_ ? NUM_SLOTS : 1); ++n) fetchSlot(n);
 }
 
 void AppPromoLoader::cancelFetches() {
-  currentFetch_ = 0;
+  fullCycle_ = false;
   loadingWhichPromo = 0;
-  if (timer_) timer_->reset();
-  for (Slot& s : slots_) dropLoader(s);
+  for (Slot& s : slots_) stopFetch(s);
+}
+
+int AppPromoLoader::fetchesInFlight() const {
+  int n = 0;
+  for (const Slot& s : slots_) n += s.fetch != 0;
+  return n;
+}
+
+void AppPromoLoader::stopFetch(Slot& s) {
+  s.fetch = 0;
+  if (s.timer) s.timer->reset();
+  dropLoader(s);
 }
 
 void AppPromoLoader::dropLoader(Slot& s) {
@@ -183,11 +204,11 @@ void AppPromoLoader::dropLoader(Slot& s) {
 void AppPromoLoader::fetchSlot(int slot) {
   Slot* s = slotAt(slot);
   if (!s) return;
-  loadingWhichPromo = slot;
   promoLog("Load Promo Image " + std::to_string(slot));
-  dropLoader(*s);
+  stopFetch(*s);
   const std::uint64_t fetch = ++fetchCounter_;
-  currentFetch_ = fetch;
+  s->fetch = fetch;
+  if (loadingWhichPromo == 0) loadingWhichPromo = slot;
   try {
     s->loader = std::make_shared<px::Loader>();
     s->loader->maxBytes = MAX_ICON_BYTES;
@@ -201,31 +222,32 @@ void AppPromoLoader::fetchSlot(int slot) {
     s->loader->load(requestURL(slot));
   } catch (const std::exception& ex) {
     promoLog("Error loading Promo " + std::to_string(slot) + ": " + ex.what());
-    currentFetch_ = 0;
     makeFallback(slot);
-    nextSlot(slot);
+    endFetch(slot);
     return;
   }
-  if (!timer_) {
-    timer_ = std::make_shared<px::Timer>(buttonTimeoutSeconds * 1000, 1);
-    timer_->addEventListener(px::EventType::TIMER, [this](px::Event&) { onTimeout(); });
+  if (!s->timer) {
+    s->timer = std::make_shared<px::Timer>(buttonTimeoutSeconds * 1000, 1);
+    s->timer->addEventListener(px::EventType::TIMER, [this, slot](px::Event&) {
+      if (const Slot* at = slotAt(slot)) onTimeout(slot, at->fetch);
+    });
   } else {
-    timer_->reset();
-    timer_->delay = buttonTimeoutSeconds * 1000;
+    s->timer->reset();
+    s->timer->delay = buttonTimeoutSeconds * 1000;
   }
-  timer_->start();
+  s->timer->start();
 }
 
 void AppPromoLoader::onImageReady(int slot, std::uint64_t fetch) {
-  if (fetch != currentFetch_ || slot != loadingWhichPromo) return;
-  currentFetch_ = 0;
-  if (timer_) timer_->stop();
-  Slot& s = *slotAt(slot);
+  Slot* at = slotAt(slot);
+  if (!at || fetch == 0 || fetch != at->fetch) return;
+  Slot& s = *at;
+  if (s.timer) s.timer->stop();
   px::BitmapDataPtr data = s.loader ? s.loader->content() : nullptr;
   if (!data || data->width() <= 0 || data->height() <= 0) {
     promoLog("Error parsing clip to extract URL for Promo " + std::to_string(slot));
     makeFallback(slot);
-    nextSlot(slot);
+    endFetch(slot);
     return;
   }
   std::string newLink;
@@ -243,38 +265,40 @@ void AppPromoLoader::onImageReady(int slot, std::uint64_t fetch) {
     picture->scaleX = picture->scaleY = ICON_DISPLAY_WIDTH / data->width();
     setButtonContent(slot, picture, readOk ? newLink : s.link);
   }
-  nextSlot(slot);
+  endFetch(slot);
 }
 
 void AppPromoLoader::onImageError(int slot, std::uint64_t fetch, const std::string& why) {
-  if (fetch != currentFetch_ || slot != loadingWhichPromo) return;
-  currentFetch_ = 0;
-  if (timer_) timer_->stop();
+  Slot* s = slotAt(slot);
+  if (!s || fetch == 0 || fetch != s->fetch) return;
+  if (s->timer) s->timer->stop();
   promoLog("Promo Image Error - " + std::to_string(slot) + ": " + why);
   makeFallback(slot);
-  nextSlot(slot);
+  endFetch(slot);
 }
 
-void AppPromoLoader::onTimeout() {
-  int slot = loadingWhichPromo;
-  if (currentFetch_ == 0 || !slotAt(slot)) return;
-  currentFetch_ = 0;
-  if (timer_) timer_->stop();
+void AppPromoLoader::onTimeout(int slot, std::uint64_t fetch) {
+  Slot* s = slotAt(slot);
+  if (!s || fetch == 0 || fetch != s->fetch) return;
+  if (s->timer) s->timer->stop();
   promoLog("Button Image Tomeout - " + std::to_string(slot));
-  dropLoader(*slotAt(slot));
+  dropLoader(*s);
   makeFallback(slot);
-  nextSlot(slot);
+  endFetch(slot);
 }
 
-void AppPromoLoader::nextSlot(int slot) {
+void AppPromoLoader::endFetch(int slot) {
+  Slot* s = slotAt(slot);
+  if (!s) return;
+  s->fetch = 0;
+  dropLoader(*s);
   loadingWhichPromo = 0;
-  if (allIconsLoaded) return;
-  if (slot < NUM_SLOTS) {
-    fetchSlot(slot + 1);
-  } else {
-    allIconsLoaded = true;
-    promoLog("Promos Finished Loading");
-  }
+  for (int n = 1; n <= NUM_SLOTS && loadingWhichPromo == 0; ++n)
+    if (slotAt(n)->fetch) loadingWhichPromo = n;
+  if (!fullCycle_ || fetchesInFlight() > 0) return;
+  fullCycle_ = false;
+  allIconsLoaded = true;
+  promoLog("Promos Finished Loading");
 }
 
 // ---- Buttons ----------------------------------------------------------------------------

@@ -1,13 +1,14 @@
 // The title screen's three promotion buttons: one icon per slot fetched from the promotion
-// server, strictly one slot after another, each within a time-out; the button's link is read
+// server, the three at once, each within a time-out of its own; the button's link is read
 // from coloured pixels in the icon's lower rows. A slot whose icon fails, times out or is
-// refused gets its fallback clip from the art library and its default store link.
+// refused gets its fallback clip from the art library and its default store link. With no
+// promotion server configured nothing is requested and the fallbacks are there at once.
 //
 // Sections: code book and base address (static helpers), the request cycle, buttons.
 //
-// Every fetch is tagged; an event of a fetch that is no longer the current one (a time-out
-// cancelled it, or a newer request cycle replaced it) is dropped, so a late answer can never
-// land on another slot.
+// Every fetch is tagged per slot; an event of a fetch that is no longer its slot's current
+// one (a time-out cancelled it, or a newer request cycle replaced it) is dropped, so a late
+// answer can never land on another slot or another cycle.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -46,7 +47,7 @@ class AppPromoLoader {
   APIHelper& apiHelper;
   std::string gameSKU;
   std::string platform;
-  int loadingWhichPromo = 0;  // the slot being fetched, 0 when none
+  int loadingWhichPromo = 0;  // the first slot still being fetched, 0 when none
   bool allIconsLoaded = false;
   double buttonTimeoutSeconds = 10;
   int startReadingAtY = 144;
@@ -58,12 +59,18 @@ class AppPromoLoader {
   std::function<void(const std::string&)> promoLog = [](const std::string&) {};
 
   void setDefaultPromoURL(int slot, const std::string& link);
+  // The first request fetches the three slots at once; once every slot has had its button,
+  // a request fetches slot 1 alone again.
   void loadPromoButtonImages();
+  // Whether a promotion server is configured (its base address is not empty).
+  bool hasServer() const;
   bool areAllIconsAvailable() const { return allIconsLoaded; }
   void showPromoButton(int slot, const px::ContainerPtr& holder, double x, double y, double scale = 1);
   void removePromoButtons();
-  // Stops the running fetch and its time-out; nothing of it arrives afterwards.
+  // Stops the running fetches and their time-outs; nothing of them arrives afterwards.
   void cancelFetches();
+  // Slots whose fetch is still running.
+  int fetchesInFlight() const;
 
   void clickPromoOne(px::Event& e) { clickPromo(1, e); }
   void clickPromoTwo(px::Event& e) { clickPromo(2, e); }
@@ -89,6 +96,8 @@ class AppPromoLoader {
  private:
   struct Slot {
     std::shared_ptr<px::Loader> loader;
+    std::shared_ptr<px::Timer> timer;  // the fetch's own time-out
+    std::uint64_t fetch = 0;           // tag of the fetch whose events count; 0: none
     px::ClipPtr button;
     std::string link;
     std::string defaultLink;
@@ -100,8 +109,9 @@ class AppPromoLoader {
   void fetchSlot(int slot);
   void onImageReady(int slot, std::uint64_t fetch);
   void onImageError(int slot, std::uint64_t fetch, const std::string& why);
-  void onTimeout();
-  void nextSlot(int slot);
+  void onTimeout(int slot, std::uint64_t fetch);
+  void endFetch(int slot);
+  void stopFetch(Slot& s);
   void makeFallback(int slot);
   void dropLoader(Slot& s);
   void setButtonContent(int slot, const px::DisplayObjectPtr& content, const std::string& newLink);
@@ -109,9 +119,8 @@ class AppPromoLoader {
   px::Runtime& runtime();
 
   std::array<Slot, NUM_SLOTS> slots_;
-  std::shared_ptr<px::Timer> timer_;
-  std::uint64_t currentFetch_ = 0;  // tag of the fetch whose events count; 0: none
   std::uint64_t fetchCounter_ = 0;
+  bool fullCycle_ = false;  // the running request covers all three slots
 };
 
 }  // namespace ph

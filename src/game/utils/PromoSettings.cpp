@@ -22,7 +22,7 @@ bool isHostName(const std::string& v) {
 
 const std::vector<PromoSettings::Option>& PromoSettings::options() {
   static const std::vector<Option> table = {
-      {"promo-server", "URL", "where the title screen's promotion icons are fetched from"},
+      {"promo-server", "URL", "where the title screen's promotion icons are fetched from (none: fallbacks)"},
       {"promo-link1", "URL", "store page of the first promotion button when its icon can't be had"},
       {"promo-link2", "URL", "store page of the second promotion button"},
       {"promo-link3", "URL", "store page of the third promotion button"},

@@ -9,8 +9,9 @@
 namespace ph {
 
 struct PromoSettings {
-  // Icons are fetched as this address followed by "<platform>_<sku>_icon<n>.png".
-  std::string promoServerURL = "https://promo.corvane.example/icons/";
+  // Icons are fetched as this address followed by "<platform>_<sku>_icon<n>.png". None is
+  // shipped: without one the title shows its fallback buttons and asks no server.
+  std::string promoServerURL;
   // The fallback buttons' store pages, slots 1 to 3.
   std::array<std::string, 3> defaultPromoURLs = {
       "https://play.google.com/store/apps/details?id=com.corvane.sprinkleby",

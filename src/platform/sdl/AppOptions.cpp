@@ -120,4 +120,21 @@ std::optional<AssetsLocation> findAssetsDir(const std::filesystem::path& dataDir
   return std::nullopt;
 }
 
+std::string assetsProblem(const std::filesystem::path& dataDir, const std::optional<AssetsLocation>& found) {
+  if (found && found->hasLibrary) return "";
+  std::error_code ec;
+  // Something else in the library's place (a folder, say) is a broken library, named as such.
+  if (found && std::filesystem::exists(found->dir / "library.json", ec))
+    return "the art library " + (found->dir / "library.json").string() + " is not a file";
+  if (!dataDir.empty()) {
+    if (!found) return "the data folder " + dataDir.string() + " does not exist";
+    return "the data folder " + found->dir.string() + " has no library.json (the game's art); use --data-dir with the "
+           "build's assets folder";
+  }
+  if (!found)
+    return "the game's assets are missing (looked for assets/library.json beside the program and in "
+           "../share/games/pattyhaus/assets); use --data-dir DIR";
+  return "the assets folder " + found->dir.string() + " has no library.json (the game's art); use --data-dir DIR";
+}
+
 }  // namespace px::sdl

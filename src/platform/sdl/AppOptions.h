@@ -42,5 +42,8 @@ struct AssetsLocation {
 };
 std::optional<AssetsLocation> findAssetsDir(const std::filesystem::path& dataDir,
                                             const std::filesystem::path& exeDir);
+// Why the game can't start with what findAssetsDir found: one line naming the folder and
+// what is missing in it; "" when the library is there.
+std::string assetsProblem(const std::filesystem::path& dataDir, const std::optional<AssetsLocation>& found);
 
 }  // namespace px::sdl

@@ -90,10 +90,15 @@ void SdlApp::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         syncSize();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+          e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        invalidate();
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       if (renderer_) renderer_->dropTextures();
+      invalidate();
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
@@ -113,13 +118,23 @@ int SdlApp::softwareReduction(int w, int h) {
   return std::max(1, std::min(w / SOFTWARE_DETAIL_WIDTH, h / SOFTWARE_DETAIL_HEIGHT));
 }
 
-void SdlApp::renderFrame() {
-  if (!runtime_ || !renderer_) return;
+bool SdlApp::renderFrame() {
+  if (!runtime_ || !renderer_) return false;
   const px::Stage& stage = runtime_->stage();
-  if (software_) renderer_->renderStageReduced(stage, softwareReduction(stage.stageWidth(), stage.stageHeight()));
+  const int factor = software_ ? softwareReduction(stage.stageWidth(), stage.stageHeight()) : 1;
+  next_.recordStage(stage, factor > 1 ? px::Matrix{1.0 / factor, 0, 0, 1.0 / factor, 0, 0} : px::Matrix{});
+  if (!repaint_ && next_ == shown_) {
+    ++unchanged_;
+    return false;
+  }
+  std::swap(shown_, next_);
+  repaint_ = false;
+  if (factor > 1) renderer_->renderStageReduced(stage, factor);
   else renderer_->renderStage(stage);
   SDL_RenderPresent(sdlRenderer_);
   renderer_->endFrame();
+  ++presented_;
+  return true;
 }
 
 void SdlApp::run() {
@@ -138,9 +153,11 @@ void SdlApp::run() {
       renderFrame();
       lastDraw = now;
     }
-    // step() has already polled the downloads and driven the sound. Sleep until the next
-    // frame is due, waking at least every 10 ms for input and downloads (and at frame
-    // rate 0, for the slow redraw).
+    // step() has already polled the downloads and driven the sound. Work queued for the
+    // next turn (a chain of loads) goes on at once; otherwise sleep until the next frame is
+    // due, waking at least every 10 ms for input and downloads (and at frame rate 0, for
+    // the slow redraw).
+    if (rt.hasPendingWork()) continue;
     now = rt.nowMs();
     double wait = 10;
     if (rt.frameRate() > 0) wait = std::min(wait, lastTick + 1000.0 / rt.frameRate() - now);

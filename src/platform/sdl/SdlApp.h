@@ -1,6 +1,10 @@
 // The desktop window and the main loop: one window (resizable, HiDPI aware), its renderer
 // (GPU when there is one, else software), input, and the loop that steps the runtime,
 // draws, drives the sound and sleeps until the next frame is due.
+//
+// A frame whose draws are the same as the last presented one's (see FrameRecord) is neither
+// drawn nor presented: a still screen costs a walk of the tree, not a repaint. The window
+// system's own reasons to repaint (exposed, resized, a lost device) always repaint.
 #pragma once
 #include <memory>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "SdlInput.h"
 #include "SdlRenderer.h"
+#include "platform/FrameRecord.h"
 
 namespace px {
 class Runtime;
@@ -44,8 +49,14 @@ class SdlApp {
   void requestQuit() { quit_ = true; }
   // One event: window, keys of the window, then input for the stage.
   void handleEvent(const SDL_Event& e);
-  void renderFrame();
+  // Draws and presents the stage; false (nothing drawn) when it would show the same as the
+  // last frame presented.
+  bool renderFrame();
   void toggleFullscreen();
+  // The next frame is drawn whatever it shows.
+  void invalidate() { repaint_ = true; }
+  std::uint64_t presentedFrames() const { return presented_; }
+  std::uint64_t unchangedFrames() const { return unchanged_; }
 
   bool softwareRenderer() const { return software_; }
   SDL_Window* window() const { return window_; }
@@ -61,6 +72,9 @@ class SdlApp {
   bool videoStarted_ = false;
   bool software_ = false;
   bool quit_ = false;
+  bool repaint_ = true;
+  px::FrameRecord shown_, next_;  // the frame last presented, and the one about to be
+  std::uint64_t presented_ = 0, unchanged_ = 0;
 };
 
 }  // namespace px::sdl

@@ -48,38 +48,37 @@ SdlRenderer::~SdlRenderer() {
 
 SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing) {
   auto it = cache_.find(data.id());
-  if (data.disposed() || data.width() <= 0 || data.height() <= 0) {
+  const int pw = data.pixelWidth(), ph = data.pixelHeight();
+  if (data.disposed() || pw <= 0 || ph <= 0) {
     if (it != cache_.end()) {
       SDL_DestroyTexture(it->second.texture);
       cache_.erase(it);
     }
     return nullptr;
   }
-  if (it != cache_.end() && (it->second.width != data.width() || it->second.height != data.height())) {
+  if (it != cache_.end() && (it->second.width != pw || it->second.height != ph)) {
     SDL_DestroyTexture(it->second.texture);
     cache_.erase(it);
     it = cache_.end();
   }
   if (it == cache_.end()) {
-    if ((maxTextureWidth_ > 0 && data.width() > maxTextureWidth_) ||
-        (maxTextureHeight_ > 0 && data.height() > maxTextureHeight_)) {
-      px::logError("bitmap of " + std::to_string(data.width()) + "x" + std::to_string(data.height()) +
+    if ((maxTextureWidth_ > 0 && pw > maxTextureWidth_) || (maxTextureHeight_ > 0 && ph > maxTextureHeight_)) {
+      px::logError("bitmap of " + std::to_string(pw) + "x" + std::to_string(ph) +
                    " is larger than the renderer's textures can be; not drawn");
       return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         data.width(), data.height());
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!tex) {
       px::logError(std::string("cannot make a texture: ") + SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    it = cache_.emplace(data.id(), CachedTexture{tex, 0, data.width(), data.height(), frame_}).first;
+    it = cache_.emplace(data.id(), CachedTexture{tex, 0, pw, ph, frame_}).first;
   }
   CachedTexture& entry = it->second;
   if (entry.version != data.version()) {
-    SDL_UpdateTexture(entry.texture, nullptr, data.pixels(), data.width() * 4);
+    SDL_UpdateTexture(entry.texture, nullptr, data.pixels(), pw * 4);
     entry.version = data.version();
     ++uploads_;
   }
@@ -101,12 +100,16 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
   px::Rect src = srcRect.intersected(data.rect());
   if (!tex || src.empty() || alpha <= 0) return;
   px::Matrix mm = m;
-  if (snap && mm.a == 1 && mm.b == 0 && mm.c == 0 && mm.d == 1) {
+  // Whole pixels when the logical units or the stored pixels land one to one on the target.
+  const double dd = data.density();
+  const bool oneToOne = (mm.a == 1 || mm.a == dd) && mm.b == 0 && mm.c == 0 && mm.d == mm.a;
+  if (snap && oneToOne) {
     mm.tx = roundHalfUp(mm.tx);
     mm.ty = roundHalfUp(mm.ty);
   }
-  const float w = float(data.width()), h = float(data.height());
-  // The quad covers src in the data's own pixel space, so `m` applies unchanged.
+  // The quad covers src in the data's logical space, so `m` applies unchanged; the texture
+  // coordinates are the same fractions of its stored pixels.
+  const float w = float(data.pixelWidth() / dd), h = float(data.pixelHeight() / dd);
   quad(vertices_, src, mm, SDL_Color{255, 255, 255, alphaByte(alpha)}, float(src.x) / w, float(src.y) / h,
        float(src.right()) / w, float(src.bottom()) / h);
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);

@@ -3,8 +3,12 @@
 // "missing art:" line in the log, so a name the code asks for and the art lacks fails here.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MissingArtWatch.h"
 #include "core/GameModule.h"
@@ -13,6 +17,7 @@
 #include "managers/ChallengeManager.h"
 #include "managers/SoundManager.h"
 #include "platform/Clip.h"
+#include "platform/TextField.h"
 #include "platform/sdl/Headless.h"
 #include "screens/IntroScreen.h"
 #include "screens/SlotSelectScreen.h"
@@ -94,6 +99,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, StartUpOnGeneratedArt,
                                            WindowCase{"Notched", 2400, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tall window is fitted by its width with bars above and below: the title's buttons are
+// all inside it and take presses.
+TEST_F(GeneratedArtRun, APortraitWindowShowsTheWholeTitle) {
+  startUp(400, 700);
+  EXPECT_EQ(game->appLeftOffset, 0);
+  EXPECT_GT(game->appTopOffset, 0);
+  for (const char* path : {"play_btn", "moregames_btn", "settings_btn"}) {
+    const px::Rect b = titlePart(path)->getBounds(&headless.stage());
+    EXPECT_GE(b.x, 0) << path;
+    EXPECT_GE(b.y, 0) << path;
+    EXPECT_LE(b.right(), 400) << path;
+    EXPECT_LE(b.bottom(), 700) << path;
+  }
+  if (const char* keep = std::getenv("PATTYHAUS_PORTRAIT_PNG")) headless.screenshot(keep);
+  pressTitlePart("moregames_btn");
+  EXPECT_EQ(headless.urls().opened.size(), 1u);
+  pressTitlePart("play_btn");
+  headless.stepFrames(30);
+  EXPECT_TRUE(game->slotSelectScreen);
+}
+
 TEST_F(GeneratedArtRun, TitleSettingsPanelOpensSwitchesSoundAndCloses) {
   startUp(480, 320);
   pressTitlePart("settings_btn");
@@ -152,6 +178,44 @@ TEST_F(GeneratedArtRun, BadgePanelComesDownWithItsIconAndGoes) {
   ASSERT_TRUE(game->challengeManager->thumbIcon);
   EXPECT_NE(game->challengeManager->thumbIcon->bitmapData, nullptr);
   EXPECT_EQ(game->challengeManager->thumbIcon->parent(), panel->findByPath("panel").get());
+}
+
+// A save folder that can't be written: the new game still starts, and the player is told
+// once, on top of everything, where the progress should have gone; presses go through.
+TEST_F(GeneratedArtRun, AnUnwritableSaveFolderIsToldOnceAndPlayGoesOn) {
+  startUp(960, 640);
+  const std::filesystem::path folder = headless.saveDir();
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "a file where the save folder was";
+  auto notices = [&] {
+    std::vector<px::ClipPtr> found;
+    for (const auto& child : game->badgeOverlay->children())
+      if (auto clip = std::dynamic_pointer_cast<px::Clip>(child); clip && clip->symbolName() == "saveFailedNoticeMC")
+        found.push_back(clip);
+    return found;
+  };
+  EXPECT_TRUE(notices().empty());
+  pressTitlePart("play_btn");
+  headless.stepFrames(30);
+  pressSlotPart("slots/slot1MC/new_btn");
+  pressSlotPart("characters/dovran");
+  ASSERT_EQ(notices().size(), 1u);
+  const px::ClipPtr notice = notices().front();
+  auto message = std::dynamic_pointer_cast<px::TextField>(notice->findByPath("message_txt"));
+  ASSERT_TRUE(message);
+  EXPECT_NE(message->text().find(folder.filename().string()), std::string::npos) << message->text();
+  EXPECT_LE(message->textWidth(), message->boxWidth + 0.5);
+  EXPECT_FALSE(notice->mouseEnabled);
+  EXPECT_FALSE(notice->mouseChildren);
+  if (const char* keep = std::getenv("PATTYHAUS_NOTICE_PNG")) headless.screenshot(keep);
+  // Play goes on: the intro comes, and a second failure tells nothing new.
+  for (int frame = 0; frame < 120 && !game->introScreen; ++frame) headless.stepFrames(1);
+  EXPECT_TRUE(game->introScreen);
+  game->userData->saveData();
+  EXPECT_EQ(notices().size(), 1u);
+  for (int frame = 0; frame < 400 && !notices().empty(); ++frame) headless.stepFrames(1);
+  EXPECT_TRUE(notices().empty()) << "the notice fades after a few seconds";
+  std::filesystem::remove(folder);
 }
 
 }  // namespace

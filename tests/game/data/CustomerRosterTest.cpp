@@ -1,4 +1,5 @@
 #include <set>
+#include <sstream>
 
 #include "game/data/DataFixture.h"
 
@@ -67,6 +68,88 @@ TEST_F(CustomerRosterTest, EveryStoredOrderKeepsTheRosterRules) {
   EXPECT_EQ(firstWellDone, 29);
   EXPECT_EQ(mixed, 62);
   EXPECT_EQ(stored(59).toppings.size(), 5u);
+}
+
+// Every fixed order, layer by layer from the bottom heel to the top bun, as the roster's
+// table gives it.
+TEST_F(CustomerRosterTest, EveryStoredOrderMatchesTheTable) {
+  const char* const table[65] = {
+      "",  // 1: generated each day
+      "bun_heel onion patty4 bbq cheese bacon tomato pickle bun_top",  // 2
+      "bun_heel patty4 onionring patty4 bbq onionring pickle tomato bun_top",  // 3
+      "bun_heel mayo patty4 swiss mushrooms onion lettuce onion bun_top",  // 4
+      "bun_heel pepperjack lettuce awesome tomato bun_heel patty4 jalapenos bun_top",  // 5
+      "bun_heel patty4 mayo bun_heel patty4 egg lettuce awesome bun_top",  // 6
+      "bun_heel patty4 pepperjack patty4 pepperjack bacon awesome bun_top",  // 7
+      "bun_heel patty4 cheese bacon egg lettuce tomato mustard bun_top",  // 8
+      "bun_heel patty4 ketchup patty4 mustard egg bun_top",  // 9
+      "bun_heel bbq patty4 pepperjack bacon bbq onionring bun_top",  // 10
+      "bun_heel patty4 cheese lettuce mustard bun_top",  // 11
+      "bun_heel patty4 ketchup pickle onion bun_top",  // 12
+      "bun_heel patty4 swiss mayo onion lettuce tomato bun_top",  // 13
+      "bun_heel awesome onion patty4 mushrooms patty4 swiss awesome bun_top",  // 14
+      "bun_heel bbq onionring patty4 cheese patty4 cheese tomato bun_top",  // 15
+      "bun_heel patty4 ketchup lettuce tomato mayo egg bun_top",  // 16
+      "bun_heel lettuce cheese patty4 bun_heel patty4 onion awesome bun_top",  // 17
+      "bun_heel mayo bacon patty4 cheese bacon awesome bun_top",  // 18
+      "bun_heel patty4 mayo lettuce onion mayo bun_top",  // 19
+      "bun_heel pickle onion patty4 bacon awesome pickle bun_top",  // 20
+      "bun_heel tomato onion lettuce patty4 lettuce onion tomato bun_top",  // 21
+      "bun_heel patty4 pepperjack patty4 pepperjack jalapenos tomato bun_top",  // 22
+      "bun_heel swiss patty4 swiss mushrooms mayo bun_top",  // 23
+      "bun_heel patty2 swiss bacon bbq lettuce bun_top",  // 24
+      "bun_heel patty4 cheese patty4 cheese patty4 cheese awesome bun_top",  // 25
+      "bun_heel tomato patty2 pepperjack bun_heel patty2 pepperjack jalapenos bun_top",  // 26
+      "bun_heel pickle patty2 mushrooms ketchup onion mustard bun_top",  // 27
+      "bun_heel pickle patty2 swiss lettuce onion bun_top",  // 28
+      "bun_heel bbq patty6 pepperjack jalapenos onionring lettuce tomato bun_top",  // 29
+      "bun_heel onion pickle lettuce patty6 ketchup swiss bun_top",  // 30
+      "bun_heel ketchup tomato tomato patty6 pickle tomato ketchup bun_top",  // 31
+      "bun_heel patty2 pepperjack onion jalapenos bbq bun_top",  // 32
+      "bun_heel onionring patty6 mushrooms lettuce mustard bun_top",  // 33
+      "bun_heel patty2 swiss bun_heel swiss patty2 bacon awesome bun_top",  // 34
+      "bun_heel egg patty4 patty4 patty4 bacon bun_top",  // 35
+      "bun_heel patty4 tomato patty4 tomato onionring bun_top",  // 36
+      "bun_heel patty6 lettuce bun_heel patty6 pepperjack pickle mustard bun_top",  // 37
+      "bun_heel egg tomato cheese patty4 cheese mayo bun_top",  // 38
+      "bun_heel pickle onionring patty6 patty6 mushrooms awesome bun_top",  // 39
+      "bun_heel mustard patty2 swiss bacon onion tomato mustard bun_top",  // 40
+      "bun_heel awesome patty6 awesome onionring tomato onionring jalapenos bun_top",  // 41
+      "bun_heel mushrooms patty4 mushrooms onion bun_top",  // 42
+      "bun_heel patty2 pepperjack onionring pickle bbq bun_top",  // 43
+      "bun_heel patty4 lettuce tomato patty4 mayo onion mayo bun_top",  // 44
+      "bun_heel patty6 cheese patty6 cheese mushrooms mayo bun_top",  // 45
+      "bun_heel pickle mustard patty4 bacon lettuce onion lettuce bun_top",  // 46
+      "bun_heel mushrooms onion patty6 awesome swiss bun_top",  // 47
+      "bun_heel tomato tomato patty2 mustard onion bun_top",  // 48
+      "bun_heel patty4 cheese bacon awesome bun_top",  // 49
+      "bun_heel pickle patty4 cheese ketchup tomato bun_top",  // 50
+      "bun_heel onion patty2 pepperjack bbq patty2 pepperjack bun_top",  // 51
+      "bun_heel mushrooms mayo patty6 patty6 swiss mayo bun_top",  // 52
+      "bun_heel patty2 mustard bun_heel patty2 jalapenos mayo bun_top",  // 53
+      "bun_heel lettuce patty4 swiss awesome onion mayo bun_top",  // 54
+      "bun_heel egg patty6 bacon cheese egg ketchup bun_top",  // 55
+      "bun_heel patty4 mushrooms bacon mushrooms swiss mayo bun_top",  // 56
+      "bun_heel patty6 patty6 cheese pickle lettuce awesome bun_top",  // 57
+      "bun_heel onion patty4 mustard lettuce tomato bun_top",  // 58
+      "bun_heel patty4 mayo mushrooms bun_top",  // 59
+      "bun_heel onionring onion onionring patty6 onion onionring onion bun_top",  // 60
+      "bun_heel onion patty2 swiss bacon ketchup pickle bun_top",  // 61
+      "bun_heel awesome patty2 ketchup patty4 mayo patty6 bbq bun_top",  // 62
+      "bun_heel patty2 pepperjack patty2 awesome lettuce onion bun_top",  // 63
+      "bun_heel patty4 cheese onionring patty4 cheese onionring bun_top",  // 64
+      "bun_heel awesome swiss patty4 swiss bacon mushrooms lettuce bun_top",  // 65
+  };
+  auto layers = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+  };
+  for (int c = 1; c <= 65; ++c) {
+    const std::string stored = orderText(this->stored(c).getOrderAsArray());
+    EXPECT_EQ(layers(stored), layers(table[c - 1])) << "customer " << c;
+  }
 }
 
 TEST_F(CustomerRosterTest, OrdersWithEverythingUnlocked) {

@@ -127,6 +127,25 @@ TEST_F(FoodCriticOrderTest, OrdersKeepTheirShapeForManyDaysRanksAndUnlocks) {
   EXPECT_GT(differentFromNextDay, compared * 9 / 10);
 }
 
+// The doneness choices grow exactly at ranks 9 and 19: over many days each rank's orders
+// use every choice it has and none it has not.
+TEST_F(FoodCriticOrderTest, DonenessChoicesWidenAtRanksNineAndNineteen) {
+  const struct {
+    int rank;
+    std::set<int> doneness;
+  } cases[] = {{1, {4}}, {8, {4}}, {9, {2, 4}}, {18, {2, 4}}, {19, {2, 4, 6}}, {55, {2, 4, 6}}};
+  for (const auto& c : cases) {
+    user().myRank = c.rank;
+    std::set<int> seen;
+    for (int day = 1; day <= 200; ++day) {
+      user().currentDay = day;
+      for (const OrderLayer& l : customers().getCustomerOrder(1))
+        if (l.isPatty()) seen.insert(l.doneness);
+    }
+    EXPECT_EQ(seen, c.doneness) << "rank " << c.rank;
+  }
+}
+
 TEST_F(FoodCriticOrderTest, CheeseIsTheBestUnlockedOneForEveryDayBelow42592) {
   // The first draw of any day below 42,592 is below one third, so it picks the first entry.
   for (std::int64_t day = 1; day < 42592; ++day) {

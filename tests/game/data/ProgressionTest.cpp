@@ -255,13 +255,17 @@ TEST_F(ProgressionTest, MoneyText) {
     long long cents;
     const char* text;
   } cases[] = {{10000, "$100.00"}, {123456, "$1,234.56"}, {5, "$0.05"}, {0, "$0.00"},
-               {123456789, "$1,234,567.89"}, {110, "$1.10"}};
+               {123456789, "$1,234,567.89"}, {110, "$1.10"},
+               // One to nine cents after whole dollars keep their leading zero.
+               {309, "$3.09"}, {1005, "$10.05"}, {100009, "$1,000.09"}};
   for (const auto& c : cases) { EXPECT_EQ(UserData::moneyText(c.cents), c.text) << c.cents; }
   user().totalTips = 123456;
   user().todayTips = 44;
   EXPECT_EQ(user().getTipsTotalText(), "$1,234.56");
   EXPECT_EQ(user().getTipsTotalText(true), "$1,235.00");
   EXPECT_EQ(user().getTipsTodayText(), "$0.44");
+  for (int cents = 1; cents <= 9; ++cents)
+    EXPECT_EQ(UserData::moneyText(700 + cents), "$7.0" + std::to_string(cents)) << cents;
 }
 
 TEST_F(ProgressionTest, RibbonHoldsForThreeDaysAfter) {
@@ -328,6 +332,15 @@ TEST_F(ProgressionTest, PurchasesPayOnceAndSave) {
   std::vector<int> expected;
   for (int i = 1; i <= 16; ++i) expected.push_back(i);
   EXPECT_EQ(user().getAvailableBonuses(), expected);
+}
+
+TEST_F(ProgressionTest, ExactlyThePriceBuysAnUpgrade) {
+  const int bust = 17;  // 60000 cents
+  user().totalTips = 60000;
+  EXPECT_TRUE(user().purchaseBonus(bust));
+  EXPECT_EQ(user().totalTips, 0);
+  EXPECT_EQ(record(1)["tips"], 0);
+  EXPECT_EQ(record(1)["bonuses"][bust], 1);
 }
 
 TEST_F(ProgressionTest, WaitOffsetSumsTheBoughtFurniture) {

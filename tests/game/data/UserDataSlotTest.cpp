@@ -306,6 +306,34 @@ TEST_F(UserDataSlotTest, AVanishedSlotPlaysOnAndSavesWithoutNameOrCharacter) {
   EXPECT_EQ(user().currentDay, 2);
 }
 
+// The slot's record gone and its backup left: Play loads the backup's progress, and the
+// next save keeps it (an empty record written over it would lose the player's progress).
+TEST_F(UserDataSlotTest, AMissingRecordLoadsFromItsBackup) {
+  user().createNewSlot(1, "Ann", "selwa");
+  user().loadData(1);
+  user().myRank = 6;
+  user().currentDay = 9;
+  user().totalTips = 4321;
+  user().saveData();
+  user().currentDay = 10;
+  user().saveData();  // the day-9 record is now the backup
+  std::filesystem::remove(folder / "records" / (UserData::slotRecordName(1) + ".json"));
+
+  ASSERT_TRUE(user().loadLabelsForSlot(1).has_value());
+  EXPECT_EQ(user().loadLabelsForSlot(1)->day, 9);
+  user().loadData(1);
+  EXPECT_EQ(user().myName, "Ann");
+  EXPECT_EQ(user().whichCharacter, "selwa");
+  EXPECT_EQ(user().myRank, 6);
+  EXPECT_EQ(user().currentDay, 9);
+  EXPECT_EQ(user().totalTips, 4321);
+  user().currentDay = 11;
+  user().saveData();
+  EXPECT_EQ(record(1)["day"], 11);
+  EXPECT_EQ(record(1)["rank"], 6);
+  EXPECT_EQ(record(1)["playername"], "Ann");
+}
+
 TEST_F(UserDataSlotTest, NameAndCharacterAreWrittenOnlyAtCreation) {
   user().createNewSlot(1, "Ann", "selwa");
   user().myName = "Changed";

@@ -40,12 +40,10 @@ class TitleScreen : public ::testing::Test {
   }
   // Ends the first request cycle with every slot failing.
   void failEveryIcon() {
-    for (int n = 0; n < 3; ++n) {
-      world.frame();
-      auto open = world.scripted.open();
-      ASSERT_EQ(open.size(), 1u);
-      world.scripted.answerError(open.front());
-    }
+    world.frame();
+    auto open = world.scripted.open();
+    ASSERT_EQ(open.size(), 3u) << "the three icons are asked for at once";
+    for (std::size_t r : open) world.scripted.answerError(r);
     world.frame();
   }
 };
@@ -265,9 +263,9 @@ TEST_F(TitleScreen, LeavingBeforeTheButtonsAreReadyStopsEverything) {
   auto clip = screen->clip;
   auto holder = std::dynamic_pointer_cast<px::Container>(clip->findByPath("promo1/holder"));
   auto inFlight = world.scripted.open();
-  ASSERT_EQ(inFlight.size(), 1u);
+  ASSERT_EQ(inFlight.size(), 3u);
   screen->destroy();
-  EXPECT_TRUE(world.scripted.requests[inFlight.front()].cancelled);
+  for (std::size_t r : inFlight) EXPECT_TRUE(world.scripted.requests[r].cancelled);
   EXPECT_FALSE(clip->hasEventListener(px::EventType::ENTER_FRAME));
   EXPECT_EQ(clip->parent(), nullptr);
   EXPECT_EQ(screen->clip, nullptr);

@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{2340, 1080, 3.375, 360, 0, -80, 560, 0, 1, true},
                       FitCase{2400, 1080, 3.375, 390, 0, -80, 560, 0, 2, true},
                       FitCase{3200, 1440, 4.5, 520, 0, -80, 560, 0, 2, true},
-                      // A stage reported in portrait is fitted as landscape.
-                      FitCase{1080, 2400, 3.375, 390, 0, -80, 560, 0, 2, true}));
+                      // A portrait window is fitted by its width, with bars above and below.
+                      FitCase{1080, 2400, 2.25, 0, 840, 0, 480, -374, 1, false},
+                      FitCase{400, 700, 400.0 / 480, 0, 217, 0, 480, -261, 1, false}));
 
 TEST_F(StageFit, EveryResizeRefitsAndTheNotchedFlagStays) {
   struct Step {

@@ -61,6 +61,14 @@ class PromoCycle : public ::testing::Test {
     EXPECT_EQ(open.size(), 1u) << "requests in flight";
     return open.empty() ? 0 : open.front();
   }
+  // The request in flight for a slot; fails the test when there is none.
+  std::size_t openFor(int slot) {
+    const std::string file = "_icon" + std::to_string(slot) + ".png";
+    for (std::size_t r : fetcher.open())
+      if (fetcher.requests[r].url.find(file) != std::string::npos) return r;
+    ADD_FAILURE() << "no request in flight for slot " << slot;
+    return 0;
+  }
 };
 
 // ---- Reading links from pixels ----------------------------------------------------------
@@ -176,22 +184,28 @@ void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 
 class PromoCycleOutcomes : public PromoCycle, public ::testing::WithParamInterface<CycleCase> {};
 
-TEST_P(PromoCycleOutcomes, FetchesSlotsInOrderAndEverySlotEndsWithAButton) {
+TEST_P(PromoCycleOutcomes, FetchesTheThreeSlotsAtOnceAndEverySlotEndsWithAButton) {
   const CycleCase& c = GetParam();
   const std::string links[3] = {LINK_A, LINK_B, LINK_C};
   loader.loadPromoButtonImages();
+  world.frame();
+  ASSERT_EQ(fetcher.open().size(), 3u) << "all three are asked for at once";
+  std::size_t request[3];
   for (int n = 1; n <= 3; ++n) {
-    world.frame();
-    ASSERT_FALSE(loader.areAllIconsAvailable()) << "slot " << n;
-    std::size_t r = onlyOpen();
+    std::size_t r = request[n - 1] = openFor(n);
     const std::string& url = fetcher.requests[r].url;
     std::string expectedStart = "https://promo.test/icons/android_pattyhausapp_icon" + std::to_string(n) + ".png?ts=";
     EXPECT_EQ(url.rfind(expectedStart, 0), 0u) << url;
     EXPECT_GT(url.size(), expectedStart.size());
     EXPECT_EQ(url.find_first_not_of("0123456789", expectedStart.size()), std::string::npos) << url;
     EXPECT_EQ(fetcher.requests[r].maxBytes, AppPromoLoader::MAX_ICON_BYTES);
+  }
+  bool anyTimeout = false;
+  for (int n = 1; n <= 3; ++n) {
+    const std::size_t r = request[n - 1];
+    ASSERT_FALSE(loader.areAllIconsAvailable()) << "slot " << n;
     switch (c.outcome[n - 1]) {
-      case Outcome::Icon: fetcher.answerImage(r, icon("i" + std::to_string(n), links[n - 1])); break;
+      case Outcome::Icon: fetcher.answerImage(r, icon(std::to_string(n).insert(0, 1, 'i'), links[n - 1])); break;
       case Outcome::Error: fetcher.answerError(r); break;
       case Outcome::Broken: {
         px::Fetcher::Result res;
@@ -205,21 +219,33 @@ TEST_P(PromoCycleOutcomes, FetchesSlotsInOrderAndEverySlotEndsWithAButton) {
         world.keyed.images["big"] = px::BitmapData::create(1024, 1024, true, 0xFFFFFFFF);
         fetcher.answerImage(r, "big");
         break;
-      case Outcome::Timeout:
-        world.advance(loader.buttonTimeoutSeconds * 1000 - 1);
-        EXPECT_EQ(fetcher.open(), std::vector<std::size_t>{r}) << "timed out early";
-        world.advance(1);
-        EXPECT_TRUE(fetcher.requests[r].cancelled) << "a timed-out fetch is cancelled";
-        break;
+      case Outcome::Timeout: anyTimeout = true; break;
     }
     world.frame();
+  }
+  if (anyTimeout) {
+    // Every silent slot has its own ten seconds, counted from the same start.
+    world.advance(loader.buttonTimeoutSeconds * 1000 - 1);
+    for (int n = 1; n <= 3; ++n) {
+      if (c.outcome[n - 1] == Outcome::Timeout) {
+        EXPECT_FALSE(fetcher.requests[request[n - 1]].cancelled) << "timed out early";
+      }
+    }
+    EXPECT_FALSE(loader.areAllIconsAvailable());
+    world.advance(1);
+    for (int n = 1; n <= 3; ++n) {
+      if (c.outcome[n - 1] == Outcome::Timeout) {
+        EXPECT_TRUE(fetcher.requests[request[n - 1]].cancelled) << "a timed-out fetch is cancelled";
+      }
+    }
   }
   world.frame();
   EXPECT_TRUE(loader.areAllIconsAvailable());
   EXPECT_TRUE(fetcher.open().empty());
+  EXPECT_EQ(fetcher.requests.size(), 3u);
   for (int n = 1; n <= 3; ++n) {
     if (c.outcome[n - 1] == Outcome::Icon) {
-      EXPECT_TRUE(showsPicture(loader.button(n), world.keyed.images["i" + std::to_string(n)])) << n;
+      EXPECT_TRUE(showsPicture(loader.button(n), world.keyed.images[std::to_string(n).insert(0, 1, 'i')])) << n;
       EXPECT_EQ(loader.link(n), links[n - 1]);
     } else {
       EXPECT_EQ(shownSymbol(loader.button(n)), "splash_failsafe_promo" + std::to_string(n));
@@ -241,25 +267,39 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST_F(PromoCycle, ASilentServerMeansThirtySecondsWithoutButtons) {
+TEST_F(PromoCycle, ASilentServerCostsTenSecondsNotThirty) {
   loader.loadPromoButtonImages();
   world.frame();
-  for (int ms = 100; ms < 30000; ms += 100) {
+  for (int ms = 100; ms < 10000; ms += 100) {
     world.advance(100);
     ASSERT_FALSE(loader.areAllIconsAvailable()) << "at " << ms << " ms";
   }
   world.advance(100);
   EXPECT_TRUE(loader.areAllIconsAvailable());
   EXPECT_EQ(fetcher.requests.size(), 3u);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(shownSymbol(loader.button(n)), "splash_failsafe_promo" + std::to_string(n));
+}
+
+TEST_F(PromoCycle, WithoutAServerNothingIsAskedAndTheFallbacksAreThereAtOnce) {
+  loader.serverURL = AppPromoLoader::encodeAddress("");
+  EXPECT_FALSE(loader.hasServer());
+  loader.loadPromoButtonImages();
+  EXPECT_TRUE(loader.areAllIconsAvailable()) << "with no frame in between";
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(shownSymbol(loader.button(n)), "splash_failsafe_promo" + std::to_string(n));
+    EXPECT_EQ(loader.link(n), DEFAULTS[n - 1]);
+  }
+  loader.loadPromoButtonImages();  // a later title screen
+  world.advance(20000);
+  EXPECT_TRUE(fetcher.requests.empty());
+  EXPECT_EQ(loader.fetchesInFlight(), 0);
 }
 
 TEST_F(PromoCycle, LaterRequestsRefetchOnlySlotOneAndKeepPictureAndLinkTogether) {
   loader.loadPromoButtonImages();
-  fetcher.answerImage(onlyOpen(), icon("a", LINK_A));
-  world.frame();
-  fetcher.answerError(onlyOpen());
-  world.frame();
-  fetcher.answerImage(onlyOpen(), icon("c", LINK_C));
+  fetcher.answerImage(openFor(1), icon("a", LINK_A));
+  fetcher.answerError(openFor(2));
+  fetcher.answerImage(openFor(3), icon("c", LINK_C));
   world.frame();
   ASSERT_TRUE(loader.areAllIconsAvailable());
   px::ClipPtr first = loader.button(1);
@@ -291,10 +331,8 @@ TEST_F(PromoCycle, LaterRequestsRefetchOnlySlotOneAndKeepPictureAndLinkTogether)
 
 TEST_F(PromoCycle, ARefetchedIconReplacesAFallbackButton) {
   loader.loadPromoButtonImages();
-  for (int n = 1; n <= 3; ++n) {
-    fetcher.answerError(onlyOpen());
-    world.frame();
-  }
+  for (int n = 1; n <= 3; ++n) fetcher.answerError(openFor(n));
+  world.frame();
   ASSERT_EQ(shownSymbol(loader.button(1)), "splash_failsafe_promo1");
   loader.loadPromoButtonImages();
   world.frame();
@@ -307,50 +345,58 @@ TEST_F(PromoCycle, ARefetchedIconReplacesAFallbackButton) {
 TEST_F(PromoCycle, AnOlderCyclesLateAnswerNeverLandsOnAnotherSlot) {
   fetcher.deliverCancelled = true;  // the transport answers even what was cancelled
   loader.loadPromoButtonImages();
-  fetcher.answerImage(onlyOpen(), icon("a", LINK_A));
+  fetcher.answerImage(openFor(1), icon("a", LINK_A));
   world.frame();
-  std::size_t oldSlotTwo = onlyOpen();
-  ASSERT_NE(fetcher.requests[oldSlotTwo].url.find("_icon2.png"), std::string::npos);
+  std::size_t oldSlotTwo = openFor(2), oldSlotThree = openFor(3);
 
-  loader.loadPromoButtonImages();  // a new title screen while slot 2 is still out
+  world.advance(5000);
+  loader.loadPromoButtonImages();  // a new title screen while slots 2 and 3 are still out
   world.frame();
   EXPECT_TRUE(fetcher.requests[oldSlotTwo].cancelled);
-  std::size_t newSlotOne = onlyOpen();
-  ASSERT_NE(fetcher.requests[newSlotOne].url.find("_icon1.png"), std::string::npos);
+  EXPECT_TRUE(fetcher.requests[oldSlotThree].cancelled);
+  ASSERT_EQ(fetcher.open().size(), 3u) << "the cycle had not ended: all three again";
+  std::size_t newSlotOne = openFor(1), newSlotTwo = openFor(2);
 
+  // The old slot 2's answer is dropped, even though slot 2 is being fetched anew.
   fetcher.answerImage(oldSlotTwo, icon("late", LINK_B));
   world.frame();
   EXPECT_EQ(loader.link(1), LINK_A);
   EXPECT_TRUE(showsPicture(loader.button(1), world.keyed.images["a"]));
   EXPECT_EQ(loader.button(2), nullptr);
-  EXPECT_EQ(fetcher.open(), std::vector<std::size_t>{newSlotOne});
 
-  // Its time-out is gone too: the new fetch of slot 1 gets its full ten seconds.
+  // The old time-outs are gone too: the new fetches get their full ten seconds.
   world.advance(9000);
-  EXPECT_EQ(fetcher.open(), std::vector<std::size_t>{newSlotOne});
+  EXPECT_EQ(fetcher.open().size(), 3u);
   fetcher.answerImage(newSlotOne, icon("a2", LINK_C));
+  fetcher.answerImage(newSlotTwo, icon("b2", LINK_B));
   world.frame();
   EXPECT_EQ(loader.link(1), LINK_C);
-  EXPECT_NE(fetcher.requests[onlyOpen()].url.find("_icon2.png"), std::string::npos);
+  EXPECT_EQ(loader.link(2), LINK_B);
+  EXPECT_FALSE(loader.areAllIconsAvailable());
+  world.advance(1000);
+  EXPECT_TRUE(loader.areAllIconsAvailable());
+  EXPECT_EQ(shownSymbol(loader.button(3)), "splash_failsafe_promo3");
 }
 
 TEST_F(PromoCycle, ShowingASlotStillBeingFetchedGivesItsFallbackAtOnce) {
   auto holder = px::make<px::Container>();
   loader.loadPromoButtonImages();
   world.frame();
-  std::size_t r = onlyOpen();
+  std::size_t r = openFor(1);
   loader.showPromoButton(1, holder, 0, 0, 1);
   EXPECT_EQ(shownSymbol(loader.button(1)), "splash_failsafe_promo1");
   EXPECT_EQ(loader.link(1), DEFAULTS[0]);
   EXPECT_TRUE(holder->contains(loader.button(1).get()));
   EXPECT_TRUE(fetcher.requests[r].cancelled);
-  world.advance(9999);
-  EXPECT_TRUE(fetcher.open().empty()) << "the fetch moves on only at the time-out";
-  world.advance(1);
-  world.frame();
-  std::size_t next = onlyOpen();
-  EXPECT_NE(fetcher.requests[next].url.find("_icon2.png"), std::string::npos);
+  EXPECT_EQ(fetcher.open().size(), 2u) << "the other slots go on";
+  fetcher.answerImage(openFor(2), icon("b", LINK_B));
+  fetcher.answerImage(openFor(3), icon("c", LINK_C));
+  world.advance(5000);
+  EXPECT_FALSE(loader.areAllIconsAvailable()) << "slot 1 ends only at its time-out";
+  world.advance(5000);
+  EXPECT_TRUE(loader.areAllIconsAvailable());
   EXPECT_EQ(shownSymbol(loader.button(1)), "splash_failsafe_promo1");
+  EXPECT_EQ(loader.link(2), LINK_B);
 }
 
 TEST_F(PromoCycle, ShowingTwiceInOneHolderOnlyMovesTheButton) {
@@ -381,12 +427,12 @@ TEST_F(PromoCycle, DefaultLinksOnlyForSlotsOneToThree) {
   EXPECT_EQ(loader.link(3), LINK_C);
 }
 
-TEST_F(PromoCycle, CancellingStopsTheFetchAndItsTimeout) {
+TEST_F(PromoCycle, CancellingStopsTheFetchesAndTheirTimeouts) {
   loader.loadPromoButtonImages();
   world.frame();
-  std::size_t r = onlyOpen();
+  ASSERT_EQ(fetcher.open().size(), 3u);
   loader.cancelFetches();
-  EXPECT_TRUE(fetcher.requests[r].cancelled);
+  for (const auto& request : fetcher.requests) EXPECT_TRUE(request.cancelled);
   world.advance(loader.buttonTimeoutSeconds * 1000 * 4);
   EXPECT_TRUE(fetcher.open().empty());
   EXPECT_EQ(loader.button(1), nullptr);
@@ -411,7 +457,7 @@ TEST_P(PromoPress, OnlyTheUpperPartOfAnActiveButtonWithALinkOpens) {
   const PressCase& c = GetParam();
   loader.loadPromoButtonImages();
   // 128 wide: shown at half size, so the edge rows map exactly.
-  fetcher.answerImage(onlyOpen(), icon("p", c.link, c.link.empty() ? 144 : 160, 128));
+  fetcher.answerImage(openFor(1), icon("p", c.link, c.link.empty() ? 144 : 160, 128));
   world.frame();
   auto holder = px::make<px::Container>();
   holder->x = 100;
@@ -454,7 +500,7 @@ TEST_F(PromoCycle, AFallbackMadeWithoutADefaultLinkIgnoresPresses) {
 
 TEST_F(PromoCycle, AFetchedIconIsShownAsWideAsTheFallbacks) {
   loader.loadPromoButtonImages();
-  fetcher.answerImage(onlyOpen(), icon("wide", LINK_A, 200));
+  fetcher.answerImage(openFor(1), icon("wide", LINK_A, 200));
   world.frame();
   EXPECT_NEAR(loader.button(1)->getBounds(loader.button(1).get()).width, AppPromoLoader::ICON_DISPLAY_WIDTH, 1e-9);
 }

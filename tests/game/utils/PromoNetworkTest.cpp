@@ -87,7 +87,9 @@ TEST_F(PromoOverHttp, IconsErrorsAndSilenceEndInButtonsWithoutWaiting) {
   loader.loadPromoButtonImages();
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500))
       << "starting a fetch never waits for the network";
-  ASSERT_TRUE(runUntil([&] { return server.hits(iconPath(3)) == 1 && loader.loadingWhichPromo == 3; }));
+  // The three are asked at once: the silent one does not hold up the others.
+  ASSERT_TRUE(runUntil([&] { return server.hits(iconPath(3)) == 1 && loader.fetchesInFlight() == 1; }));
+  EXPECT_EQ(loader.loadingWhichPromo, 3);
   EXPECT_EQ(shown(1), "icon");
   EXPECT_EQ(loader.link(1), LINK_A);
   EXPECT_EQ(shown(2), "fallback");

@@ -225,6 +225,9 @@ World::World(px::Fetcher* fetcher, px::ImageDecoder* decoder)
       sound(GameWorld::sound()),
       urls(headless.urls()),
       runtime(&GameWorld::runtime()) {
+  // A server is configured in this world (none is shipped), so the cycle asks it.
+  game->apiHelper->settings.promoServerURL = "https://promo.test/icons/";
+  loader().serverURL = ph::AppPromoLoader::encodeAddress(game->apiHelper->settings.promoServerURL);
   loader().promoLog = [this](const std::string& m) { promoLog.push_back(m); };
 }
 

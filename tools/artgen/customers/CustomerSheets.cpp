@@ -6,6 +6,7 @@
 
 #include "CustomerLook.h"
 #include "CustomerPainter.h"
+#include "Registry.h"
 
 namespace artgen {
 
@@ -149,8 +150,7 @@ constexpr int THUMB_SIZE = CustomerSheets::THUMB_SIZE;
 
 cairo_surface_t* drawLarge(const std::string& artName) {
   const int rows = (LARGE_FRAMES + LARGE_PER_ROW - 1) / LARGE_PER_ROW;
-  cairo_surface_t* surface = cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, CustomerPainter::BUST_W * LARGE_PER_ROW, CustomerPainter::BUST_H * rows);
+  cairo_surface_t* surface = createSurface(CustomerPainter::BUST_W * LARGE_PER_ROW, CustomerPainter::BUST_H * rows);
   cairo_t* cr = cairo_create(surface);
   CustomerPainter painter(CustomerLook::forArtName(artName));
   for (int i = 0; i < LARGE_FRAMES; ++i) {
@@ -168,8 +168,7 @@ cairo_surface_t* drawLarge(const std::string& artName) {
 }
 
 cairo_surface_t* drawSmall(const std::string& artName) {
-  cairo_surface_t* surface = cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, CustomerPainter::FIGURE_W * SMALL_FRAMES, CustomerPainter::FIGURE_H);
+  cairo_surface_t* surface = createSurface(CustomerPainter::FIGURE_W * SMALL_FRAMES, CustomerPainter::FIGURE_H);
   cairo_t* cr = cairo_create(surface);
   CustomerPainter painter(CustomerLook::forArtName(artName));
   for (int i = 0; i < SMALL_FRAMES; ++i) {
@@ -189,7 +188,7 @@ cairo_surface_t* drawThumb(const std::string& artName, bool met) {
   // Head and shoulders of the resting bust, drawn with heavier lines so that they survive
   // the shrinking.
   constexpr double CROP_X = 31, CROP_Y = -2, CROP = 168;
-  cairo_surface_t* bust = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, THUMB_SIZE, THUMB_SIZE);
+  cairo_surface_t* bust = createSurface(THUMB_SIZE, THUMB_SIZE);
   cairo_t* cr = cairo_create(bust);
   cairo_scale(cr, THUMB_SIZE / CROP, THUMB_SIZE / CROP);
   cairo_translate(cr, -CROP_X, -CROP_Y);
@@ -200,8 +199,7 @@ cairo_surface_t* drawThumb(const std::string& artName, bool met) {
   if (met) return bust;
 
   // Someone not met yet: a dark shape with a question mark.
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, THUMB_SIZE, THUMB_SIZE);
+  cairo_surface_t* surface = createSurface(THUMB_SIZE, THUMB_SIZE);
   cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 0.24, 0.27, 0.38);
   cairo_mask_surface(cr, bust, 0, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorPaint.h"
 #include "Paint.h"
 #include "Registry.h"
 
@@ -14,8 +15,6 @@ namespace {
 using namespace artgen;
 namespace pal = artgen::palette;
 
-constexpr Rgb RIBBON_BLUE = hex(0x2f6fd0);
-constexpr Rgb GOLD = hex(0xf4c430);
 
 enum class Emblem { Ticket, Trash, Star, Ribbon, Flame, Timer, Rail };
 
@@ -38,16 +37,6 @@ const Hint HINTS[] = {
     {Emblem::Timer, {"Drag an alarm timer onto", "a patty: it rings when", "it's time to flip it!"}, true},
     {Emblem::Ribbon, {"Pimlo's Blue Ribbon! For", "a few days every order", "brings in extra tips."}, false},
 };
-
-void star(cairo_t* cr, double cx, double cy, double r, Rgb fill) {
-  cairo_new_path(cr);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
-    cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-  }
-  cairo_close_path(cr);
-  fillOutline(cr, fill, 1.3);
-}
 
 // The emblem on the card's badge, centred on (cx, cy).
 void emblem(cairo_t* cr, Emblem e, double cx, double cy) {
@@ -99,28 +88,11 @@ void emblem(cairo_t* cr, Emblem e, double cx, double cy) {
       cairo_stroke(cr);
       break;
     case Emblem::Star:
-      star(cr, cx, cy, 12, pal::DINER_RED);
+      floorpaint::star(cr, cx, cy, 12, 5.4, pal::DINER_RED, 1.3);
       text(cr, "!", cx, cy + 4, 10, pal::WHITE, Align::Center);
       break;
     case Emblem::Ribbon:
-      for (int side : {-1, 1}) {
-        cairo_move_to(cr, cx + side * 2, cy + 2);
-        cairo_line_to(cr, cx + side * 8, cy + 15);
-        cairo_line_to(cr, cx + side * 4, cy + 13);
-        cairo_line_to(cr, cx + side * 1, cy + 16);
-        cairo_line_to(cr, cx - side * 3, cy + 3);
-        cairo_close_path(cr);
-        fillOutline(cr, RIBBON_BLUE, 1.1);
-      }
-      cairo_new_path(cr);
-      for (int i = 0; i < 20; ++i) {
-        const double a = i * M_PI / 10, r = i % 2 ? 8.5 : 10.5;
-        cairo_line_to(cr, cx + std::cos(a) * r, cy - 3 + std::sin(a) * r);
-      }
-      cairo_close_path(cr);
-      fillOutline(cr, lighter(RIBBON_BLUE, 0.15), 1.3);
-      ellipse(cr, cx, cy - 3, 6, 6);
-      fillOutline(cr, pal::CREAM, 1.1);
+      floorpaint::blueRibbon(cr, cx, cy - 5, 9, false);
       break;
     case Emblem::Flame:
       cairo_move_to(cr, cx, cy - 13);

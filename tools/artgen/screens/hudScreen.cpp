@@ -303,15 +303,25 @@ void hanger(cairo_t* cr, int w, int h) {
 
 // ---- Soft edges of the station slides ------------------------------------------------------
 
-// 48 x 320: black at the station's own edge fading into the station, so the edge that runs
-// across the view during a slide is a soft shadow instead of a cut.
+constexpr double BLUR_FADE = 48;    // the soft part, inside the station
+constexpr double BLUR_BEYOND = 100; // black beyond the edge, over the stage's own black
+
+// 148 x 320: black beyond the station's edge, then fading into the station, so the edge that
+// runs across the view during a slide is a soft shadow instead of a cut. The black part hides
+// what a station keeps just past its edge (the lobby's peeking worker waits 82 units left of
+// it while the lobby slides in); it lies over nothing but the stage's black background, since
+// only one station is on the stage at a time.
 void blurEdge(cairo_t* cr, int w, int h, bool left) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(left ? 0 : w, 0, left ? w : 0, 0);
+  const double edge = left ? BLUR_BEYOND : w - BLUR_BEYOND;
+  cairo_rectangle(cr, left ? 0 : edge, 0, BLUR_BEYOND, h);
+  setColour(cr, pal::BLACK);
+  cairo_fill(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(edge, 0, left ? edge + BLUR_FADE : edge - BLUR_FADE, 0);
   for (int i = 0; i <= 8; ++i) {
     const double t = i / 8.0;
     cairo_pattern_add_color_stop_rgba(p, t, 0, 0, 0, std::pow(1 - t, 2.2));
   }
-  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_rectangle(cr, left ? edge : edge - BLUR_FADE, 0, BLUR_FADE, h);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -330,5 +340,5 @@ ARTGEN_IMAGE("hud_rail", 228, 54, rail);
 ARTGEN_IMAGE("hud_rail_close", 228, 30, closeTab);
 ARTGEN_IMAGE("hud_rail_arrow", 20, 12, hiliteArrow);
 ARTGEN_IMAGE("hud_hanger", 112, 28, hanger);
-ARTGEN_IMAGE("station_blur_left", 48, 320, blurLeft);
-ARTGEN_IMAGE("station_blur_right", 48, 320, blurRight);
+ARTGEN_IMAGE("station_blur_left", 148, 320, blurLeft);
+ARTGEN_IMAGE("station_blur_right", 148, 320, blurRight);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Food.h"
+#include "FloorPaint.h"
 #include "Paint.h"
 #include "Registry.h"
 
@@ -35,7 +36,6 @@ constexpr Rgb GLASS = hex(0xbfe6f0);
 constexpr Rgb LEAF = hex(0x5fae4e);
 constexpr Rgb GOLD = hex(0xf4c430);
 constexpr Rgb GOLD_DARK = hex(0xc9922a);
-constexpr Rgb RIBBON_BLUE = hex(0x2f6fd0);
 constexpr Rgb BUBBLO_PINK = hex(0xe86fa5);
 constexpr Rgb CHERRY = hex(0xc8303a);
 
@@ -478,47 +478,17 @@ void takeOrderBubble(cairo_t* cr, int frame, int w, int h) {
   cairo_restore(cr);
   if (closer) {
     // A closer wants it perfect: a red star with an exclamation mark.
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 7 : 14.5;
-      cairo_line_to(cr, 60 + std::cos(a) * r, 29 + std::sin(a) * r);
-    }
-    cairo_close_path(cr);
-    fillOutline(cr, pal::DINER_RED, 1.6);
+    floorpaint::star(cr, 60, 29, 14.5, 7, pal::DINER_RED, 1.6);
     text(cr, "!", 60, 35, 13, pal::WHITE, Align::Center);
   } else {
     text(cr, "?", 60, 38, 24, pal::DINER_RED, Align::Center, 1.6);
   }
 }
 
-// 40 x 64: the food critic's blue ribbon, a rosette with two tails, pinned to the wall.
+// 40 x 64: the food critic's blue ribbon, pinned to the counter.
 void drawRibbon(cairo_t* cr, int w, int h) {
   (void)h;
-  const double cx = w / 2.0, cy = 20;
-  for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, cx + side * 3, cy + 6);
-    cairo_line_to(cr, cx + side * 15, cy + 40);
-    cairo_line_to(cr, cx + side * 9, cy + 36);
-    cairo_line_to(cr, cx + side * 4, cy + 42);
-    cairo_line_to(cr, cx - side * 5, cy + 8);
-    cairo_close_path(cr);
-    fillOutline(cr, side < 0 ? RIBBON_BLUE : darker(RIBBON_BLUE, 0.15), 1.4);
-  }
-  cairo_new_path(cr);
-  for (int i = 0; i < 24; ++i) {
-    const double a = i * M_PI / 12, r = i % 2 ? 15 : 18.5;
-    cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-  }
-  cairo_close_path(cr);
-  fillOutline(cr, lighter(RIBBON_BLUE, 0.15), 1.6);
-  ellipse(cr, cx, cy, 11, 11);
-  fillOutline(cr, pal::CREAM, 1.4);
-  ellipse(cr, cx, cy, 11, 11);
-  setColour(cr, GOLD);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  text(cr, "1st", cx, cy + 4, 10, RIBBON_BLUE, Align::Center);
-  highlight(cr, cx, cy, 16, 16, 0.6);
+  floorpaint::blueRibbon(cr, w / 2.0, 20, 18.5, true);
 }
 
 // ---- Furniture: wall pieces ------------------------------------------------------------

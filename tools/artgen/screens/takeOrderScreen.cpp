@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "FloorPaint.h"
 #include "Paint.h"
 #include "Registry.h"
 
@@ -17,10 +18,43 @@ namespace pal = artgen::palette;
 constexpr Rgb COUNTER_TOP = hex(0xf4f1e9);
 constexpr Rgb CLOSER_GOLD = hex(0xffe7a0);
 
-// 640 x 34, from stage x -80 at y 232: the counter top's front lip (the backdrop's own top
-// starts at y 244, under the portrait's lower edge) and a name plate under the customer.
+// A napkin holder and a ketchup bottle standing on the lip, their feet at y `base`.
+void counterProps(cairo_t* cr, double x, double base) {
+  roundedRect(cr, x, base - 18, 20, 18, 2);
+  fillOutline(cr, pal::CHROME, 1.4);
+  cairo_rectangle(cr, x + 3, base - 24, 14, 7);
+  fillOutline(cr, pal::WHITE, 1.1);
+  cairo_move_to(cr, x + 5, base - 21);
+  cairo_line_to(cr, x + 15, base - 21);
+  setColour(cr, hex(0xd8d2c6));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  roundedRect(cr, x + 3, base - 14, 14, 8, 1.5);
+  setColour(cr, pal::DINER_RED);
+  cairo_fill(cr);
+  const double bx = x + 25;
+  roundedRect(cr, bx, base - 24, 11, 24, 3.5);
+  fillOutline(cr, pal::DINER_RED, 1.4);
+  cairo_move_to(cr, bx + 3.5, base - 24);
+  cairo_line_to(cr, bx + 5.5, base - 32);
+  cairo_line_to(cr, bx + 7.5, base - 24);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::WHITE, 1.1);
+  cairo_move_to(cr, bx + 3, base - 20);
+  cairo_line_to(cr, bx + 3, base - 6);
+  setColour(cr, pal::WHITE, 0.6);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// 640 x 50, from stage x -80 at y 216: the counter top's front lip from y 236 (the
+// backdrop's own top starts at 244, under the portrait's lower edge), a name plate under the
+// customer and a few things standing on the lip.
 void counterFront(cairo_t* cr, int w, int h) {
   (void)h;
+  counterProps(cr, 272, 26);
+  cairo_translate(cr, 0, 16);
   // Laminate top with a soft shine, its chrome edge, and the shadow it throws below.
   cairo_rectangle(cr, 0, 4, w, 22);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 26);
@@ -129,19 +163,11 @@ void speechBubble(cairo_t* cr, int frame, int w, int h) {
   highlight(cr, cx, cy, 56, 44, 0.9);
   if (closer) {
     // Two little stars at the top: this one is picky.
-    for (double sx : {cx - 34.0, cx + 34.0}) {
-      cairo_new_path(cr);
-      for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7;
-        cairo_line_to(cr, sx + std::cos(a) * r, cy - 30 + std::sin(a) * r);
-      }
-      cairo_close_path(cr);
-      fillOutline(cr, pal::DINER_RED, 1.2);
-    }
+    for (double sx : {cx - 34.0, cx + 34.0}) floorpaint::star(cr, sx, cy - 30, 7, 3.2, pal::DINER_RED, 1.2);
   }
 }
 
 }  // namespace
 
-ARTGEN_IMAGE("takeorder_counter", 640, 34, counterFront);
+ARTGEN_IMAGE("takeorder_counter", 640, 50, counterFront);
 ARTGEN_SHEET("takeorder_bubble_sheet", 140, 116, 2, speechBubble);
