@@ -7,6 +7,7 @@
 #include "core/GameModule.h"
 // The classes of the kinds this build has (the table's built column).
 #include "managers/CustomerManager.h"
+#include "managers/TicketManager.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
 #include "screens/GrillScreen.h"

@@ -39,7 +39,7 @@ namespace ph {
 // X(kind, class, field, role, built, frame, late, upgrade)
 #define PH_DAY_OBJECT_KINDS(X)                                                                  \
   X(CustomerManager, CustomerManager, customerManager, OwnedCustomerManager, 1, 2, 0, 0)        \
-  X(TicketManager,   TicketManager,   ticketManager,   OwnedManager,         0, 3, 0, 0)        \
+  X(TicketManager,   TicketManager,   ticketManager,   OwnedManager,         1, 3, 0, 0)        \
   X(HUD,             GameHUD,         hud,             OwnedHud,             1, 1, 1, 0)        \
   X(OrderScreen,     OrderScreen,     orderScreen,     OwnedStation,         1, 8, 1, 3)        \
   X(GrillScreen,     GrillScreen,     grillScreen,     OwnedStation,         1, 7, 0, 1)        \

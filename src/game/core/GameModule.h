@@ -187,6 +187,11 @@ class GameModule : public px::Clip {
   bool isTraining(std::initializer_list<int> steps) const;
   void finishTrainingStep(std::initializer_list<int> steps);
   void nextTrainingStep();
+  // The tutorial's hint clip: its finger put in place (once, when the HUD makes the clip) and
+  // one frame of its animation (each frame of the HUD). They come with the tutorial; until
+  // then there is nothing to place or animate.
+  void setupTraining(const px::ClipPtr& /*trainingClip*/) {}
+  void animateTraining() {}
 
   // The day's life cycle.
   void setupGame(const std::optional<YesterdayRecord>& yesterday = std::nullopt);

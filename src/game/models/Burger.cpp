@@ -11,10 +11,8 @@
 #include "models/BurgerPatty.h"
 #include "models/BurgerTopping.h"
 #include "screens/GameHUD.h"
-#if __has_include("models/Ticket.h")
 #include "managers/TicketManager.h"
 #include "models/Ticket.h"
-#endif
 
 namespace ph {
 
@@ -242,7 +240,6 @@ std::vector<std::string> Burger::getToppingNames(const OrderList& order) const {
 }
 
 void Burger::onDestroy() {
-#if __has_include("models/Ticket.h")
   if (const std::shared_ptr<Ticket> ticket = attachedTicket.get()) {
     askLater<DayObjectKind::TicketManager>(
         gameObj->ticketManager,
@@ -254,7 +251,6 @@ void Burger::onDestroy() {
     // No manager to hand it to (the day's end took it first): the ticket goes with the burger.
     if (!ticket->isDestroyed()) ticket->destroy();
   }
-#endif
   attachedTicket.reset();
   const std::vector<BurgerPart> gone = std::move(parts);
   parts.clear();

@@ -20,9 +20,8 @@
 #include "platform/Stage.h"
 #include "screens/GameHUD.h"
 #include "utils/ArtParts.h"
-#if __has_include("managers/TicketManager.h")
 #include "managers/TicketManager.h"
-#endif
+#include "models/Ticket.h"
 
 namespace ph {
 

@@ -7,7 +7,15 @@
 #include "art/ArtNames.h"
 #include "core/GameModule.h"
 #include "core/LaterDayObjects.h"
+#include "data/UserData.h"
+#include "managers/BitmapManager.h"
+#include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "managers/TicketManager.h"
+#include "models/CachedBitmapSheet.h"
+#include "models/Ticket.h"
+#include "platform/Runtime.h"
+#include "platform/Stage.h"
 #include "utils/ArtParts.h"
 
 namespace ph {
@@ -32,6 +40,12 @@ const StationRow* stationRow(const std::string& name) {
     if (name == row.name) return &row;
   return nullptr;
 }
+
+constexpr int BLINK_FRAMES = 12;
+constexpr double ALERT_Y = 295, ALERT_HALF_WIDTH = 25;
+constexpr double TRAY_OUT = 150, TRAY_STEP = 15;
+constexpr double PANEL_RAIL_Y = -30, PANEL_OPEN_Y = 0, PANEL_STEP = 6;
+constexpr double INSIDE_OPEN_Y = -90, INSIDE_STEP = 18;
 
 }  // namespace
 
@@ -68,10 +82,10 @@ void GameHUD::setupScreen() {
   parts_.pointBuild = from.clip(mc::point_build::path);
   parts_.hilite = from.object(mc::hilite::path);
   parts_.topPanel = from.object(mc::toppanel::path);
-  parts_.railInside = from.object(mc::toppanel::inside::path);
+  parts_.railInside = from.container(mc::toppanel::inside::path);
   parts_.hiliteArrow = from.object(mc::toppanel::inside::hilitearrow::path);
-  parts_.sideTray = from.object(mc::sidetray::path);
-  parts_.zoomHolder = from.object(mc::zoomholder::path);
+  parts_.sideTray = from.container(mc::sidetray::path);
+  parts_.zoomHolder = from.container(mc::zoomholder::path);
   parts_.pause = from.object(mc::pause_btn::path);
   parts_.mute = from.object(mc::mute_btn::path);
   parts_.unmute = from.object(mc::unmute_btn::path);
@@ -80,17 +94,48 @@ void GameHUD::setupScreen() {
   onPress(parts_.stationRight, [this](px::Event&) { clickStationRight(); });
   parts_.stationLeft->x = game.OFFSCREEN_LEFT;
   parts_.stationRight->x = game.OFFSCREEN_RIGHT;
+  onPress(parts_.ticketLeft, [this](px::Event&) { clickTicketLeft(); });
+  onPress(parts_.ticketRight, [this](px::Event&) { clickTicketRight(); });
   parts_.ticketLeft->x = game.OFFSCREEN_LEFT;
   parts_.ticketRight->x = game.OFFSCREEN_RIGHT;
   parts_.sideTray->x = game.OFFSCREEN_RIGHT;
   parts_.hiliteArrow->visible = false;
+  onPress(parts_.pause, [this](px::Event&) { clickPause(); });
 
   layOut();
   updateStationButtons();
 
+  onPress(parts_.mute, [this](px::Event&) { clickMute(); });
+  onPress(parts_.unmute, [this](px::Event&) { clickUnmute(); });
+  onPress(parts_.topPanel, [this](px::Event&) { clickZoomTickets(); });
   parts_.zoomHolder->visible = false;
   zoomScrollBounds = {0, 0, 0, 0};
   updateMuteButton();
+
+  setupAlerts();
+
+  if (game.userData->currentDay == 1 && game.tutorialRunning()) {
+    trainingClip = runtime().library().create(art::trainingMC::symbol);
+    trainingClip->mouseEnabled = false;
+    trainingClip->mouseChildren = false;
+    clip->addChild(trainingClip);
+    trainingClip->gotoAndStop(1);
+    game.setupTraining(trainingClip);
+  }
+}
+
+void GameHUD::setupAlerts() {
+  const BitmapManager& sheets = *gameObj->bitmapManager;
+  doorbellSheet = sheets.getCachedSheet("hud_doorbell_sheet");
+  grillAlarmSheet = sheets.getCachedSheet("hud_grillalert_sheet");
+  doorbellBitmap = px::make<px::Bitmap>(nullptr, px::PixelSnapping::Auto, true);
+  doorbellBitmap->x = parts_.pointOrder->x - ALERT_HALF_WIDTH;
+  doorbellBitmap->y = ALERT_Y;
+  clip->addChild(doorbellBitmap);
+  grillAlarmBitmap = px::make<px::Bitmap>(nullptr, px::PixelSnapping::Auto, true);
+  grillAlarmBitmap->x = parts_.pointGrill->x - ALERT_HALF_WIDTH;
+  grillAlarmBitmap->y = ALERT_Y;
+  clip->addChild(grillAlarmBitmap);
 }
 
 void GameHUD::layOut() {
@@ -173,8 +218,62 @@ void GameHUD::startHUD() {
 }
 
 void GameHUD::updateHUD() {
-  // The side tray, the rail, the zoom row and the blinkers move here once the tickets are in
-  // the build.
+  if (isDestroyed()) return;
+  slideSideTray();
+  slideTopPanel();
+  runBlinker(isShowingDoorbell, doorbellFrame, doorbellSheet, doorbellBitmap);
+  runBlinker(isShowingGrillAlert, grillAlertFrame, grillAlarmSheet, grillAlarmBitmap);
+  if (trainingClip && gameObj->tutorialRunning()) gameObj->animateTraining();
+}
+
+void GameHUD::slideSideTray() {
+  const GameModule& game = *gameObj;
+  double& x = parts_.sideTray->x;
+  if (currentStation == "giveOrder") {
+    // Out of view while the burger is presented, taking the hanger with it.
+    if (x < game.OFFSCREEN_RIGHT + TRAY_OUT) x += TRAY_STEP;
+    return;
+  }
+  // After the day's last serving it stays out.
+  const bool allServed = game.customerManager && game.customerManager->outOfCustomers(true) &&
+                         (!game.ticketManager || game.ticketManager->outOfTickets());
+  if (allServed) return;
+  if (x > game.OFFSCREEN_RIGHT) x = std::max(game.OFFSCREEN_RIGHT, x - TRAY_STEP);
+}
+
+void GameHUD::slideTopPanel() {
+  double& panelY = parts_.topPanel->y;
+  double& insideY = parts_.railInside->y;
+  if (isZoomMode) {
+    if (panelY < PANEL_OPEN_Y) {
+      panelY += PANEL_STEP;
+      insideY -= INSIDE_STEP;
+    }
+    if (panelY >= PANEL_OPEN_Y) {
+      panelY = PANEL_OPEN_Y;
+      insideY = INSIDE_OPEN_Y;
+    }
+    measureZoomDrag();
+    return;
+  }
+  if (panelY > PANEL_RAIL_Y) {
+    panelY -= PANEL_STEP;
+    insideY += INSIDE_STEP;
+  }
+  if (panelY <= PANEL_RAIL_Y) {
+    panelY = PANEL_RAIL_Y;
+    insideY = 0;
+  }
+  if (parts_.zoomHolder->visible && parts_.zoomHolder->numChildren() == 0) parts_.zoomHolder->visible = false;
+}
+
+void GameHUD::runBlinker(bool running, int& frame, CachedBitmapSheet* sheet, const px::BitmapPtr& bitmap) {
+  if (running) {
+    bitmap->bitmapData = sheet ? sheet->getBitmapData(frame) : nullptr;
+    frame = (frame + 1) % BLINK_FRAMES;
+  } else if (bitmap->bitmapData) {
+    bitmap->bitmapData = nullptr;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -261,23 +360,178 @@ void GameHUD::clickStationRight() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tickets, zoom row, alerts, sound, pause and hints. While the tickets are not in the build
-// there is nothing to hang, zoom or drag, and these keep only the state others read.
+// Tickets and the zoom row
 
-void GameHUD::changeActiveTicket(int /*direction*/, bool /*force*/) {}
+bool GameHUD::ticketControlsRefuse() const {
+  const bool dragging = gameObj->ticketManager && gameObj->ticketManager->isDraggingTicket;
+  return dragging || gameObj->isPaused || duringTransition || currentStation == "giveOrder" ||
+         currentStation == "takeOrder";
+}
+
+void GameHUD::changeActiveTicket(int direction, bool force) {
+  if (isDestroyed()) return;
+  if (!force && (isZoomMode || ticketControlsRefuse())) return;
+  const std::shared_ptr<TicketManager> tickets = gameObj->ticketManager;
+  if (!tickets) return;
+  const std::shared_ptr<Ticket> hanging = tickets->hangerTicket.get();
+  const std::shared_ptr<Ticket> next = tickets->getNextTicket(hanging ? hanging->ticketNumber : 0, direction);
+  if (!next) return;
+  if (hanging) hanging->moveToLine();
+  tickets->hangerTicket = next;
+  next->moveToHanger();
+  gameObj->soundManager->playCachedSound("dropticket.wav");
+}
+
+void GameHUD::clickTicketLeft() {
+  if (isDestroyed()) return;
+  changeActiveTicket(-1);
+  if (whichContextTraining == "ticketbuttons") {
+    gameObj->userData->setTrained("ticketbuttons");
+    removeContextTraining("ticketbuttons");
+  }
+}
+
+void GameHUD::clickTicketRight() {
+  if (isDestroyed()) return;
+  changeActiveTicket(1);
+  if (whichContextTraining == "ticketbuttons") {
+    gameObj->userData->setTrained("ticketbuttons");
+    removeContextTraining("ticketbuttons");
+  }
+}
+
+px::Rect GameHUD::zoomScrollBoundsFor(double rowWidth, double visibleWidth, double y) {
+  if (rowWidth < visibleWidth) return {0, y, 0, 0};
+  return {visibleWidth - rowWidth, y, rowWidth - visibleWidth, 0};
+}
+
+void GameHUD::clickZoomTickets() {
+  if (isDestroyed()) return;
+  const std::shared_ptr<TicketManager> tickets = gameObj->ticketManager;
+  if (gameObj->tutorialRunning() || ticketControlsRefuse() || !tickets || tickets->outOfTickets()) return;
+  if (isZoomMode) {
+    closeZoomTickets();
+  } else if (parts_.topPanel->y <= PANEL_RAIL_Y) {
+    openZoomTickets();
+  }
+  // Closed, but the panel is still on its way back up: nothing.
+}
+
+void GameHUD::openZoomTickets() {
+  GameModule& game = *gameObj;
+  TicketManager& tickets = *game.ticketManager;
+  parts_.zoomHolder->x = 0;
+  parts_.zoomHolder->visible = true;
+  tickets.zoomTickets();
+  isZoomMode = true;
+  game.soundManager->playCachedSound("trayslide.wav");
+  zoomPressHook_ = onPress(parts_.zoomHolder, [this](px::Event& e) { clickScrollZoomedTickets(e); });
+  zoomScrollBounds = zoomScrollBoundsFor(tickets.getZoomWidth(), game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT,
+                                         parts_.zoomHolder->y);
+  // Nothing on the shown station can be touched while the row is open.
+  game.gameStage->mouseChildren = false;
+  if (game.userData->currentDay >= 2 && whichContextTraining == "tickettray") {
+    UserData& user = *game.userData;
+    const bool closeSeen = user.hasTrained("tickettrayclose");
+    user.setTrained("tickettray");
+    removeContextTraining("tickettray");
+    if (!closeSeen) showContextTraining("tickettrayclose");
+  }
+}
 
 void GameHUD::closeZoomTickets() {
   if (isDestroyed()) return;
+  GameModule& game = *gameObj;
+  game.soundManager->playCachedSound("trayslide.wav");
+  unhook(zoomPressHook_);
+  stopDraggingZoom();
+  if (game.ticketManager) game.ticketManager->stopZoomTickets();
   isZoomMode = false;
+  game.gameStage->mouseChildren = true;
+  if (whichContextTraining == "tickettrayclose") {
+    game.userData->setTrained("tickettrayclose");
+    removeContextTraining("tickettrayclose");
+  }
 }
 
-void GameHUD::showCustomerAlert() {}
+void GameHUD::clickScrollZoomedTickets(px::Event& event) {
+  if (isDestroyed() || !isZoomMode || isDraggingZoom) return;
+  zoomClickStartX = parts_.zoomHolder->x;
+  zoomMovedX = 0;
+  isDraggingZoom = true;
+  const int pointer = pointerOf(event);
+  if (gameObj->isMultiTouch) zoomTouchPointID = pointer;
+  zoomReleaseHook_ = onRelease([this](px::Event& e) { releaseScrollZoomedTickets(e); });
+  runtime().stage().startDrag(parts_.zoomHolder.get(), false, zoomScrollBounds, pointer);
+}
 
-void GameHUD::showTimerAlert(int /*doneness*/) {}
+void GameHUD::releaseScrollZoomedTickets(px::Event& event) {
+  if (isDestroyed() || !isDraggingZoom) return;
+  if (gameObj->isMultiTouch && pointerOf(event) != zoomTouchPointID) return;
+  measureZoomDrag();
+  stopDraggingZoom();
+}
+
+void GameHUD::stopDraggingZoom() {
+  unhook(zoomReleaseHook_);
+  if (!isDraggingZoom) return;
+  runtime().stage().stopDrag(parts_.zoomHolder.get());
+  isDraggingZoom = false;
+  zoomTouchPointID = -1;
+}
+
+void GameHUD::measureZoomDrag() {
+  if (isDestroyed() || !isDraggingZoom) return;
+  zoomMovedX = std::max(zoomMovedX, std::abs(parts_.zoomHolder->x - zoomClickStartX));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alerts
+
+void GameHUD::showCustomerAlert() {
+  if (isDestroyed()) return;
+  GameModule& game = *gameObj;
+  if (!game.userData->hasBonus("doorbell")) return;
+  if (!game.customerManager || game.customerManager->orderline.empty()) return;
+  if (currentStation != "order" && transitionToScreen != "order") {
+    isShowingDoorbell = true;
+    doorbellFrame = 0;
+    doorbellBitmap->bitmapData = doorbellSheet ? doorbellSheet->getBitmapData(doorbellFrame) : nullptr;
+  }
+  game.soundManager->playCachedSound("doorchime.wav");
+}
+
+void GameHUD::showTimerAlert(int /*doneness*/) {
+  if (isDestroyed()) return;
+  if (currentStation == "grill" || transitionToScreen == "grill") return;
+  isShowingGrillAlert = true;
+  grillAlertFrame = 0;
+  grillAlarmBitmap->bitmapData = grillAlarmSheet ? grillAlarmSheet->getBitmapData(grillAlertFrame) : nullptr;
+}
 
 void GameHUD::hideTimerAlerts() {
   if (isDestroyed()) return;
   isShowingGrillAlert = false;
+  grillAlertFrame = 0;
+  grillAlarmBitmap->bitmapData = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pause and sound
+
+void GameHUD::clickPause() {
+  if (isDestroyed()) return;
+  GameModule& game = *gameObj;
+  askLater<DayObjectKind::GrillScreen>(
+      game.grillScreen,
+      [](auto& grill) {
+        grill.quietSoundWhenPaused();
+        return true;
+      },
+      false);
+  game.soundManager->playCachedSound("buttonclick.wav");
+  game.showMenuScreen();
+  if (!game.mainMenuScreen) Tracer::warn("No pause menu in this build: the day goes on.");
 }
 
 void GameHUD::updateMuteButton() {
@@ -287,24 +541,91 @@ void GameHUD::updateMuteButton() {
   parts_.unmute->visible = muted;
 }
 
+void GameHUD::clickMute() {
+  if (isDestroyed()) return;
+  gameObj->soundManager->muteSound();
+  updateMuteButton();
+}
+
+void GameHUD::clickUnmute() {
+  if (isDestroyed()) return;
+  gameObj->soundManager->unmuteSound();
+  updateMuteButton();
+  gameObj->soundManager->playCachedSound("buttonclick.wav");
+}
+
+// ---------------------------------------------------------------------------------------------
+// One-time hints
+
+bool GameHUD::isTappableHint(const std::string& hintName) {
+  return hintName == "trashbuild" || hintName == "trashgrill" || hintName == "grilltimer";
+}
+
 void GameHUD::showContextTraining(const std::string& hintName) {
   if (isDestroyed()) return;
+  GameModule& game = *gameObj;
+  if (!trainingClip && !game.tutorialRunning()) {
+    trainingClip = runtime().library().create(art::trainingMC::symbol);
+    trainingClip->mouseEnabled = false;
+    trainingClip->mouseChildren = false;
+    clip->addChild(trainingClip);
+  }
+  if (!trainingClip) return;
   whichContextTraining = hintName;
+  trainingClip->gotoAndStop(hintName);
+  try {
+    const ArtParts frame(trainingClip);
+    if (px::DisplayObjectPtr finger = frame.optional(art::trainingMC::finger_left::path)) finger->x = game.OFFSCREEN_LEFT;
+    if (px::DisplayObjectPtr finger = frame.optional(art::trainingMC::finger_right::path)) {
+      finger->x = game.OFFSCREEN_RIGHT;
+    }
+  } catch (const std::exception& e) {
+    Tracer::error(std::string("Error adjusting fingers for resolution: ") + e.what());
+  }
+  // A hint replacing a tappable one stops taking taps.
+  unhook(hintPressHook_);
+  trainingClip->mouseEnabled = isTappableHint(hintName);
+  if (isTappableHint(hintName)) hintPressHook_ = onPress(trainingClip, [this](px::Event&) { clickContextTraining(); });
 }
 
 void GameHUD::removeContextTraining(const std::string& hintName) {
   if (isDestroyed()) return;
-  if (hintName.empty() || hintName == whichContextTraining) whichContextTraining = "none";
+  if (!hintName.empty() && hintName != whichContextTraining) return;
+  // The tutorial's clip stays for the tutorial.
+  if (!gameObj->tutorialRunning() && trainingClip) dropHintClip();
+  whichContextTraining = "none";
 }
 
-void GameHUD::clickTicketLeft() {}
-void GameHUD::clickTicketRight() {}
-void GameHUD::clickZoomTickets() {}
-void GameHUD::clickScrollZoomedTickets(px::Event& /*event*/) {}
-void GameHUD::releaseScrollZoomedTickets(px::Event& /*event*/) {}
-void GameHUD::clickPause() {}
-void GameHUD::clickMute() {}
-void GameHUD::clickUnmute() {}
-void GameHUD::clickContextTraining() {}
+void GameHUD::dropHintClip() {
+  unhook(hintPressHook_);
+  if (trainingClip) trainingClip->removeFromParent();
+  trainingClip = nullptr;
+}
+
+void GameHUD::clickContextTraining() {
+  if (isDestroyed() || !trainingClip) return;
+  unhook(hintPressHook_);
+  trainingClip->mouseEnabled = false;
+  gameObj->userData->setTrained(whichContextTraining);
+  removeContextTraining();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void GameHUD::onDestroy() {
+  GameModule& game = *gameObj;
+  // The tickets are gone by now: the row is not asked to fly back, only to let go.
+  stopDraggingZoom();
+  if (isZoomMode) game.gameStage->mouseChildren = true;
+  isZoomMode = false;
+  dropHintClip();
+  for (px::BitmapPtr* blinker : {&doorbellBitmap, &grillAlarmBitmap}) {
+    if (*blinker) (*blinker)->removeFromParent();
+    *blinker = nullptr;
+  }
+  // The sheets are the shared cache's: only forgotten here.
+  doorbellSheet = nullptr;
+  grillAlarmSheet = nullptr;
+}
 
 }  // namespace ph

@@ -11,9 +11,19 @@
 // has arrived. The move to "ending" activates nothing: it sets dayIsOver and ends the day,
 // which destroys this HUD and every station before the call returns.
 //
-// The rail of tickets, the zoom row, the ticket arrows, pause, mute, the blinking alerts and
-// the one-time hint clip are declared here with what they need while the tickets are not in
-// the build: their press handlers are not hooked yet and their per-frame work is empty.
+// The controls: the station buttons (the lobby, the grill and the build station only), the
+// ticket arrows (which ticket hangs), the top panel (the rail of small tickets, which opens
+// into the zoom row of large ones), pause and mute. The station buttons, pause and mute don't
+// look at the pause flag; the arrows and the top panel refuse while paused. While the zoom
+// row is open the station layer takes no presses and the station buttons and arrows refuse.
+//
+// The alerts: the doorbell (a customer came in, with the "doorbell" bonus, while the player is
+// away from the lobby) and the grill alert (an alarm timer went off while away from the grill)
+// blink by swapping the frame one bitmap each shows.
+//
+// The hints: at most one one-time hint shows at a time, in a trainingMC clip on top of the HUD
+// that exists only while it shows (on the tutorial day the tutorial's clip is reused). Any
+// move takes it away. Only "trashbuild", "trashgrill" and "grilltimer" can be tapped away.
 #pragma once
 #include <memory>
 #include <string>
@@ -90,10 +100,37 @@ class GameHUD : public GameObject {
   void clickMute();
   void clickUnmute();
   void clickContextTraining();
+  // Brings zoomMovedX up to date with the dragged row (each frame, and before a ticket in
+  // the row asks whether a release chose it).
+  void measureZoomDrag();
+
+  // Where the tickets live: the side tray with the hanger, the rail's strip and its
+  // highlight arrow, the zoom row's holder.
+  px::ContainerPtr sideTray() const { return parts_.sideTray; }
+  px::ContainerPtr railInside() const { return parts_.railInside; }
+  px::DisplayObjectPtr hiliteArrow() const { return parts_.hiliteArrow; }
+  px::ContainerPtr zoomHolder() const { return parts_.zoomHolder; }
+
+  // Where the zoom row may be dragged: x from W - Z to 0 while the row (Z wide) is at least as
+  // wide as the view (W), else nowhere (a zero-width range at x 0); y stays.
+  static px::Rect zoomScrollBoundsFor(double rowWidth, double visibleWidth, double y);
+  // The hints a tap takes away ("trashbuild", "trashgrill", "grilltimer").
+  static bool isTappableHint(const std::string& hintName);
+
+ protected:
+  void onDestroy() override;
 
  private:
   void setupScreen();
   void layOut();
+  void setupAlerts();
+  void runBlinker(bool running, int& frame, CachedBitmapSheet* sheet, const px::BitmapPtr& bitmap);
+  void slideSideTray();
+  void slideTopPanel();
+  void openZoomTickets();
+  void stopDraggingZoom();
+  void dropHintClip();
+  bool ticketControlsRefuse() const;
   // The root object's handle on the station of that name; nullptr when the build has none.
   OwnedPtr station(const std::string& name) const;
   bool stationButtonGate(bool right) const;
@@ -103,13 +140,15 @@ class GameHUD : public GameObject {
     px::DisplayObjectPtr ticketLeft, ticketRight;
     px::ClipPtr pointOrder, pointGrill, pointBuild;
     px::DisplayObjectPtr hilite;
-    px::DisplayObjectPtr topPanel, railInside, hiliteArrow;
-    px::DisplayObjectPtr sideTray, zoomHolder;
+    px::DisplayObjectPtr topPanel, hiliteArrow;
+    px::ContainerPtr railInside, sideTray, zoomHolder;
     px::DisplayObjectPtr pause, mute, unmute;
   } parts_;
 
   std::string transitionToScreen = "none";
   int transitionDirection = 1;
+
+  HookId zoomPressHook_ = 0, zoomReleaseHook_ = 0, hintPressHook_ = 0;
 };
 
 }  // namespace ph

@@ -13,6 +13,7 @@
 #include "managers/BitmapManager.h"
 #include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "managers/TicketManager.h"
 #include "screens/GameHUD.h"
 #include "utils/ArtParts.h"
 
