@@ -14,6 +14,11 @@
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 #include "screens/GameHUD.h"
+// The build station and its burger join the build later; the tray is asked of them once they are.
+#if __has_include("screens/BuildScreen.h")
+#include "models/Burger.h"
+#include "screens/BuildScreen.h"
+#endif
 
 namespace ph {
 

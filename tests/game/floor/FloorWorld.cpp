@@ -45,7 +45,7 @@ void TestStation::leaveStation() {
 }
 
 OwnedPtr FloorFactory::createDayObject(DayObjectKind kind, GameModule& game) {
-  const char* name = kinds::isBuilt(kind) ? nullptr : testStationName(kind);
+  const char* name = testStationName(kind);
   if (!name) return GameFactory::createDayObject(kind, game);
   auto made = std::make_shared<TestStation>(game, name);
   stations[name] = made;

@@ -1,6 +1,7 @@
 // The restaurant floor on the game's test world: a slot, a day set up by the game's own
-// setupGame, and, for the stations that are not in the build yet, plain test stations made by
-// the day's factory so that the HUD can move between all five. A test station is a station
+// setupGame, and, for the take-order view and the kitchen's stations, plain test stations made
+// by the day's factory so that the HUD can move between all five and the floor's tests see the
+// floor alone. A test station is a station
 // of the common protocol whose clip is one flat rectangle over its content area; it records
 // the station's own steps.
 #pragma once
@@ -40,8 +41,8 @@ class TestStation : public StationScreen {
   void arriveStation() override { steps.push_back("arrive"); }
 };
 
-// Makes the day's objects as the game does, and a TestStation for each station kind this
-// build does not have.
+// Makes the day's objects as the game does, but a TestStation for the take-order view and
+// each kitchen station.
 class FloorFactory : public GameFactory {
  public:
   OwnedPtr createDayObject(DayObjectKind kind, GameModule& gameObj) override;
@@ -50,7 +51,7 @@ class FloorFactory : public GameFactory {
 
 struct FloorOptions {
   int width = 960, height = 640;
-  bool testStations = true;  // false: the game's own factory, unbuilt stations absent
+  bool testStations = true;  // false: the game's own factory and its stations
   bool sharedSheets = false;  // load the 117 shared sheets first (the peeking worker's)
   px::ImageDecoder* decoder = nullptr;
 };

@@ -308,8 +308,8 @@ TEST_F(StationMoves, AHiddenStationNeverMoves) {
   EXPECT_FALSE(build.clip->parent());
 }
 
-// The game's own factory has no kitchen yet: moves there are refused, logged, and change nothing.
-TEST(StationMovesInThisBuild, AMoveToAStationNotInTheBuildIsRefused) {
+// A move to a name of no station is refused, logged, and changes nothing.
+TEST(StationMovesInThisBuild, AMoveToNoStationIsRefused) {
   FloorWorld floor{{.width = 480, .height = 320, .testStations = false}};
   floor.newSlot(3, 2);
   floor.startDay();
@@ -319,13 +319,9 @@ TEST(StationMovesInThisBuild, AMoveToAStationNotInTheBuildIsRefused) {
     if (level == Tracer::WARN_LEVEL) warnings.push_back(text);
   });
   floor.world.forgetSounds();
-  EXPECT_FALSE(hud.startTransition("grill", -1));
-  hud.clickStationRight();
   EXPECT_FALSE(hud.startTransition("nowhere", 1));
   Tracer::setOutput(old);
-  EXPECT_EQ(warnings, (std::vector<std::string>{"Transition to grill refused: this build has no such station.",
-                                                "Transition to grill refused: this build has no such station.",
-                                                "Transition to nowhere refused: this build has no such station."}));
+  EXPECT_EQ(warnings, (std::vector<std::string>{"Transition to nowhere refused: this build has no such station."}));
   EXPECT_EQ(hud.currentStation, "order");
   EXPECT_FALSE(hud.duringTransition);
   EXPECT_EQ(floor.world.played("buttonclick.wav"), 0);
