@@ -10,6 +10,7 @@
 #include "managers/TicketManager.h"
 #include "screens/BuildScreen.h"
 #include "screens/GameHUD.h"
+#include "screens/GiveOrderScreen.h"
 #include "screens/GrillScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"

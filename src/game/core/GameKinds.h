@@ -45,7 +45,7 @@ namespace ph {
   X(GrillScreen,     GrillScreen,     grillScreen,     OwnedStation,         1, 7, 0, 1)        \
   X(BuildScreen,     BuildScreen,     buildScreen,     OwnedStation,         1, 6, 0, 2)        \
   X(TakeOrderScreen, TakeOrderScreen, takeOrderScreen, OwnedStation,         0, 4, 0, 4)        \
-  X(GiveOrderScreen, GiveOrderScreen, giveOrderScreen, OwnedStation,         0, 5, 0, 5)
+  X(GiveOrderScreen, GiveOrderScreen, giveOrderScreen, OwnedStation,         1, 5, 0, 5)
 
 #define PH_KIND_ENUM(kind, ...) kind,
 enum class ScreenKind { PH_SCREEN_KINDS(PH_KIND_ENUM) };

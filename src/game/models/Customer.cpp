@@ -11,6 +11,9 @@
 #include "models/CachedBitmapSheet.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
+#if __has_include("screens/GiveOrderScreen.h")
+#include "screens/GiveOrderScreen.h"
+#endif
 #include "utils/ArtParts.h"
 
 namespace ph {
