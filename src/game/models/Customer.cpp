@@ -11,6 +11,7 @@
 #include "models/CachedBitmapSheet.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 #include "utils/ArtParts.h"
 
 namespace ph {
