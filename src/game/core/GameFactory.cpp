@@ -16,6 +16,7 @@
 #include "screens/OrderScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/TakeOrderScreen.h"
 
 namespace ph {
 

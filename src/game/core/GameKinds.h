@@ -44,7 +44,7 @@ namespace ph {
   X(OrderScreen,     OrderScreen,     orderScreen,     OwnedStation,         1, 8, 1, 3)        \
   X(GrillScreen,     GrillScreen,     grillScreen,     OwnedStation,         1, 7, 0, 1)        \
   X(BuildScreen,     BuildScreen,     buildScreen,     OwnedStation,         1, 6, 0, 2)        \
-  X(TakeOrderScreen, TakeOrderScreen, takeOrderScreen, OwnedStation,         0, 4, 0, 4)        \
+  X(TakeOrderScreen, TakeOrderScreen, takeOrderScreen, OwnedStation,         1, 4, 0, 4)        \
   X(GiveOrderScreen, GiveOrderScreen, giveOrderScreen, OwnedStation,         1, 5, 0, 5)
 
 #define PH_KIND_ENUM(kind, ...) kind,

@@ -11,9 +11,8 @@
 #include "models/CachedBitmapSheet.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
-#if __has_include("screens/GiveOrderScreen.h")
 #include "screens/GiveOrderScreen.h"
-#endif
+#include "screens/TakeOrderScreen.h"
 #include "utils/ArtParts.h"
 
 namespace ph {

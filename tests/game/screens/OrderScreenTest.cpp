@@ -19,6 +19,7 @@
 #include "platform/Clip.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 
 namespace ph::test {
 namespace {
@@ -191,16 +192,20 @@ TEST_F(LobbyDay, TappingTheBubbleTakesTheOrderButNotDuringAMove) {
   EXPECT_EQ(hud().currentStation, "takeOrder");
 }
 
-TEST(LobbyInThisBuild, ABubbleTapWithNoTakeOrderViewLeavesTheBubble) {
+TEST(LobbyInThisBuild, ABubbleTapOpensTheTakeOrderViewForTheCustomerAtTheCounter) {
   FloorWorld floor({.width = 480, .height = 320, .testStations = false});
   floor.newSlot(3, 2);
   floor.startDay();
   ASSERT_TRUE(floor.framesUntil([&] { return !floor.customers().orderline.front()->isWalking; }, 300));
+  const CustomerManager::CustomerPtr first = floor.customers().orderline.front();
   floor.world.forgetSounds();
   ASSERT_TRUE(floor.world.tap(bubbleOf(floor.lobby())));
-  EXPECT_TRUE(bubbleOf(floor.lobby())->visible) << "ready for the next tap";
-  EXPECT_EQ(floor.world.played("buttonclick.wav"), 0);
-  EXPECT_FALSE(floor.hud().duringTransition);
+  EXPECT_FALSE(bubbleOf(floor.lobby())->visible);
+  EXPECT_EQ(floor.world.played("buttonclick.wav"), 1);
+  ASSERT_TRUE(floor.framesUntil([&] { return !floor.hud().duringTransition; }, 10));
+  EXPECT_EQ(floor.hud().currentStation, "takeOrder");
+  ASSERT_TRUE(floor.game().takeOrderScreen->isActive);
+  EXPECT_TRUE(floor.game().takeOrderScreen->currentCustomer.refersTo(first.get()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "platform/Stage.h"
 #include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 #include "screens/StationScreen.h"
 
 namespace ph::test {
@@ -238,7 +239,7 @@ TEST_F(StationMoves, TheTakeOrderViewsReturnBringsTheLobbyInTwoFramesLater) {
   ASSERT_TRUE(floor.moveTo("takeOrder", 1));
   ASSERT_TRUE(hud().startTransition("order", -1));
   floor.world.frames(4);
-  EXPECT_EQ(floor.station("takeOrder")->clip->x, -560);
+  EXPECT_EQ(floor.game().takeOrderScreen->clip->x, -560);
   EXPECT_EQ(lobby().clip->x, 480 - 165) << "entered at 480 and stepped in the same frame";
   floor.world.frames(2);
   EXPECT_FALSE(hud().duringTransition);
