@@ -13,7 +13,6 @@ namespace {
 
 const char* testStationName(DayObjectKind kind) {
   switch (kind) {
-    case DayObjectKind::TakeOrderScreen: return "takeOrder";
     case DayObjectKind::GrillScreen: return "grill";
     case DayObjectKind::BuildScreen: return "build";
     case DayObjectKind::GiveOrderScreen: return "giveOrder";

@@ -1,7 +1,6 @@
 // The restaurant floor on the game's test world: a slot, a day set up by the game's own
-// setupGame, and, for the take-order view and the kitchen's stations, plain test stations made
-// by the day's factory so that the HUD can move between all five and the floor's tests see the
-// floor alone. A test station is a station
+// setupGame, and, for the kitchen's three stations, plain test stations made by the day's
+// factory, so that the HUD can move between all five and the floor's tests see the floor alone. A test station is a station
 // of the common protocol whose clip is one flat rectangle over its content area; it records
 // the station's own steps.
 #pragma once
@@ -41,8 +40,7 @@ class TestStation : public StationScreen {
   void arriveStation() override { steps.push_back("arrive"); }
 };
 
-// Makes the day's objects as the game does, but a TestStation for the take-order view and
-// each kitchen station.
+// Makes the day's objects as the game does, but a TestStation for each kitchen station.
 class FloorFactory : public GameFactory {
  public:
   OwnedPtr createDayObject(DayObjectKind kind, GameModule& gameObj) override;
