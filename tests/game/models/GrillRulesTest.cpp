@@ -50,7 +50,9 @@ TEST(GrillRules, ADroppedPattyTakesTheSlotUnderItsCentre) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(grill.inGrillArea(c.x, c.y), c.inArea) << c.x << ", " << c.y;
-    if (c.inArea) EXPECT_EQ(grill.dropSlot(c.x, c.y), c.slot) << c.x << ", " << c.y;
+    if (c.inArea) {
+      EXPECT_EQ(grill.dropSlot(c.x, c.y), c.slot) << c.x << ", " << c.y;
+    }
   }
   EXPECT_EQ(grill.slotX(2), 294);
   EXPECT_EQ(grill.slotY(1), 131);
