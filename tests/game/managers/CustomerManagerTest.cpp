@@ -58,12 +58,13 @@ TEST(CustomerSheets, LoadOneAfterAnotherBehindTheDaysLoadingClip) {
   EXPECT_EQ(customers.orderline.size(), 1u) << "the first customer comes at once";
 }
 
-// Decodes as the game does, but refuses the customers' large sheets.
+// Decodes as the game does, but refuses the customers' large sheets (told by their shape,
+// which holds at every density the art is drawn at).
 class NoLargePortraits : public px::sdl::SdlImageDecoder {
  public:
   px::BitmapDataPtr decode(const std::vector<std::uint8_t>& bytes, std::string& error) override {
     px::BitmapDataPtr image = SdlImageDecoder::decode(bytes, error);
-    if (image && image->width() == 1840 && image->height() == 430) {
+    if (image && image->width() * 430 == image->height() * 1840) {
       error = "damaged file";
       return nullptr;
     }
