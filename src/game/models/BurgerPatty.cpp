@@ -286,6 +286,12 @@ void BurgerPatty::releaseBurger(const px::Event& release) {
   if (isMoving && !inCookedBin) startMoving();
 }
 
+void BurgerPatty::stopFollowing() {
+  if (isDestroyed() || !following_) return;
+  runtime().stage().stopDrag(clip.get());
+  following_ = false;
+}
+
 void BurgerPatty::placeOnGrill(int column, int row, bool hadSlot) {
   std::shared_ptr<GrillScreen> g = grill();
   if (!g) return;

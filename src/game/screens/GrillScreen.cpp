@@ -180,6 +180,12 @@ void GrillScreen::prepareDeactivating(int /*direction*/) {
   cancelTimerDrag();
 }
 
+void GrillScreen::leaveStation() {
+  // Off the stage the grill's units no longer follow the finger: patties still held stay put.
+  for (const std::shared_ptr<BurgerPatty>& patty : patties_)
+    if (patty && patty->isDragging) patty->stopFollowing();
+}
+
 // ---- One frame ----------------------------------------------------------------------------
 
 void GrillScreen::updateStation() {

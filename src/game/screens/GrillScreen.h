@@ -131,6 +131,7 @@ class GrillScreen : public StationScreen, public GrillRules {
  protected:
   void prepareActivating(int direction) override;
   void prepareDeactivating(int direction) override;
+  void leaveStation() override;
   void updateStation() override;
   void onDestroy() override;
 
