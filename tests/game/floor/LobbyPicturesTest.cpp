@@ -1,5 +1,6 @@
-// The lobby as the player sees it at 960 x 640, on the generated art: a busy day, a lobby with
-// all the furniture bought, and the day after the food critic's visit with the ribbon up.
+// The lobby as the player sees it at 960 x 640, on the generated art: a busy day with all the
+// furniture bought, the furniture on a quiet morning, and the day after the food critic's
+// visit with the ribbon up.
 // With PATTYHAUS_SCREENSHOTS set to a folder, each scene is written there as a PNG.
 #include <gtest/gtest.h>
 
@@ -64,10 +65,10 @@ void buyAllFurniture(UserData& user) {
   }
 }
 
-TEST(LobbyPictures, ABusyDay) {
+TEST(LobbyPictures, ABusyDayWithTheFurnitureBought) {
   FloorWorld floor({.sharedSheets = true});
   floor.newSlot(9, 8);
-  floor.game().userData->bonusUpgrades[6] = 1;  // the jukebox
+  buyAllFurniture(*floor.game().userData);
   floor.startDay();
   busyDay(floor);
   CustomerManager& customers = floor.customers();
@@ -90,14 +91,37 @@ TEST(LobbyPictures, EveryPieceOfFurnitureBought) {
   picture(floor, "lobby-furniture");
 }
 
+// The ribbon is drawn when a day starts and holds for the three days after the critic's
+// visit, so it shows on the days after it: here the next morning, a few pieces bought, one
+// customer at the counter, one walking out after ordering and one back for the burger.
 TEST(LobbyPictures, TheDayAfterTheCriticWithTheRibbon) {
   FloorWorld floor({.sharedSheets = true});
   floor.newSlot(9, 6);
-  // The food critic granted the ribbon at the end of day 8, the last critic's day.
-  floor.game().userData->lastRibbon = 8;
+  UserData& user = *floor.game().userData;
+  for (const char* tag : {"furni_jukebox", "furni_plant", "furni_window", "furni_pimlo"}) {
+    const int index = floor.game().gameData->getUpgradeIndexFromTag(tag);
+    ASSERT_GT(index, 0) << tag;
+    user.bonusUpgrades[static_cast<std::size_t>(index)] = 1;
+  }
+  // The food critic granted the ribbon at the end of day 8.
+  user.lastRibbon = 8;
   floor.startDay();
-  ASSERT_TRUE(floor.framesUntil([&] { return !floor.customers().orderline.front()->isWalking; }, 400));
-  floor.world.frames(10);
+  CustomerManager& customers = floor.customers();
+  ASSERT_TRUE(floor.framesUntil([&] { return !customers.orderline.front()->isWalking; }, 400));
+  takeFrontOrder(customers);
+  customers.spawnCustomer();
+  ASSERT_TRUE(floor.framesUntil([&] {
+    return customers.waitline.size() == 1 && !customers.waitline[0]->isWalking && !customers.orderline[0]->isWalking;
+  }, 600));
+  customers.spawnCustomer();
+  ASSERT_TRUE(floor.framesUntil([&] { return !customers.orderline.back()->isWalking; }, 400));
+  // The second orders; the third steps up to the counter at once.
+  takeFrontOrder(customers);
+  floor.world.frames(40);
+  EXPECT_TRUE(floor.lobby().clip->findByPath("ribbon")->visible);
+  EXPECT_EQ(customers.orderline.size(), 1u);
+  EXPECT_EQ(customers.leaveline.size(), 1u);
+  EXPECT_EQ(customers.waitline.size(), 1u);
   picture(floor, "lobby-ribbon");
 }
 
