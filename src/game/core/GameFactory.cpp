@@ -6,7 +6,10 @@
 #include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 // The classes of the kinds this build has (the table's built column).
+#include "managers/CustomerManager.h"
+#include "screens/GameHUD.h"
 #include "screens/IntroScreen.h"
+#include "screens/OrderScreen.h"
 #include "screens/SlotSelectScreen.h"
 #include "screens/SplashScreen.h"
 

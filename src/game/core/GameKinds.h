@@ -38,10 +38,10 @@ namespace ph {
 //   upgrade: its turn in startGame's initStationUpgrades calls (0: none).
 // X(kind, class, field, role, built, frame, late, upgrade)
 #define PH_DAY_OBJECT_KINDS(X)                                                                  \
-  X(CustomerManager, CustomerManager, customerManager, OwnedCustomerManager, 0, 2, 0, 0)        \
+  X(CustomerManager, CustomerManager, customerManager, OwnedCustomerManager, 1, 2, 0, 0)        \
   X(TicketManager,   TicketManager,   ticketManager,   OwnedManager,         0, 3, 0, 0)        \
-  X(HUD,             GameHUD,         hud,             OwnedHud,             0, 1, 1, 0)        \
-  X(OrderScreen,     OrderScreen,     orderScreen,     OwnedStation,         0, 8, 1, 3)        \
+  X(HUD,             GameHUD,         hud,             OwnedHud,             1, 1, 1, 0)        \
+  X(OrderScreen,     OrderScreen,     orderScreen,     OwnedStation,         1, 8, 1, 3)        \
   X(GrillScreen,     GrillScreen,     grillScreen,     OwnedStation,         0, 7, 0, 1)        \
   X(BuildScreen,     BuildScreen,     buildScreen,     OwnedStation,         0, 6, 0, 2)        \
   X(TakeOrderScreen, TakeOrderScreen, takeOrderScreen, OwnedStation,         0, 4, 0, 4)        \
@@ -98,6 +98,15 @@ constexpr auto orderedBy() {
     }
   return out;
 }
+
+// Whether this build has the day object of a kind (the table's built column).
+#define PH_DAY_BUILT(kind, cls, field, role, built, ...) \
+  case DayObjectKind::kind: return built != 0;
+constexpr bool isBuilt(DayObjectKind k) {
+  switch (k) { PH_DAY_OBJECT_KINDS(PH_DAY_BUILT) }
+  return false;
+}
+#undef PH_DAY_BUILT
 
 // A frame of the day, step by step; an order's numbers must be distinct.
 inline constexpr auto FRAME_ORDER = orderedBy<&DayRow::frame>();

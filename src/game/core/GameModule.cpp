@@ -369,6 +369,7 @@ void GameModule::prepareGameAssets() {
   if (preloadMC) preloadMC->removeFromParent();
   preloadMC = runtime.library().create("setupDayMC");
   if (gameOverlay) gameOverlay->addChild(preloadMC);
+  preparingDay_ = true;
   cyclePreloadMessage(true);
   if (OwnedPtr customers = dayObject(DayObjectKind::CustomerManager)) {
     customers->preloadCustomerBitmaps();
@@ -381,6 +382,7 @@ void GameModule::prepareGameAssets() {
 void GameModule::finishedPreparingGameAssets() {
   if (preloadMC) preloadMC->removeFromParent();
   preloadMC.reset();
+  preparingDay_ = false;
   startGame();
 }
 
@@ -450,6 +452,13 @@ void GameModule::removeGame() {
     }
     clearDayFields();
     removingGame_ = false;
+  }
+  // A day ended while its sheets were loading (a quit) leaves no loading clip over what
+  // comes next: the chain that would have taken it away went with the day.
+  if (preparingDay_) {
+    if (preloadMC) preloadMC->removeFromParent();
+    preloadMC.reset();
+    preparingDay_ = false;
   }
   if (soundManager) soundManager->clearCachedSounds();
   // Memory is owned explicitly and freed after the frame; there is no collector to hint.

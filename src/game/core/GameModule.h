@@ -216,6 +216,7 @@ class GameModule : public px::Clip {
   px::ListenerId resizeListener_ = 0, activateListener_ = 0, deactivateListener_ = 0;
   px::ListenerId preloadListener_ = 0;
   bool removingGame_ = false;
+  bool preparingDay_ = false;  // the day's loading clip is up, its sheets loading
   std::unique_ptr<SaveFailedNotice> saveFailedNotice_;
   bool saveFailureTold_ = false;
 };

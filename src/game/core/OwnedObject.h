@@ -17,7 +17,10 @@ class OwnedObject {
   virtual ~OwnedObject() = default;
   // Unhooks everything the object added; its memory is freed after the frame.
   virtual void destroy() = 0;
-  // Stations (the lobby, grill, build, take-order and serving stations).
+  // Stations (the lobby, grill, build, take-order and serving stations). The HUD slides
+  // them in and out through the first two.
+  virtual void activateScreen(int /*direction*/) {}
+  virtual void deactivateScreen(int /*direction*/) {}
   virtual void updateScreen() {}
   virtual void initStationUpgrades() {}
   // The customer and ticket managers.
@@ -80,6 +83,8 @@ template <StationRole T>
 class OwnedStation : public OwnedScreen<T> {
  public:
   using OwnedScreen<T>::OwnedScreen;
+  void activateScreen(int direction) override { this->object->activateScreen(direction); }
+  void deactivateScreen(int direction) override { this->object->deactivateScreen(direction); }
   void updateScreen() override { this->object->updateScreen(); }
   void initStationUpgrades() override { this->object->initStationUpgrades(); }
 };

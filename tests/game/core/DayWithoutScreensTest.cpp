@@ -9,12 +9,20 @@
 namespace ph::test {
 namespace {
 
+// The day's customer sheets load one after another behind the day's loading clip; the day
+// starts when the last has come.
+void framesUntilTheDayStarts(GameWorld& world) {
+  for (int frame = 0; frame < 300 && world.game->preloadMC; ++frame) world.frames(1);
+  ASSERT_FALSE(world.game->preloadMC) << "the day's sheets never finished loading";
+}
+
 TEST(DayWithoutScreens, OpensAtOnceAndItsEndSavesAndSetsUpTheNextDay) {
   GameWorld world;
   world.game->userData->createNewSlot(1, "Ann", "dovran");
   world.game->userData->currentDay = 2;
   world.game->setupGame();
   ASSERT_NE(world.game->controls, nullptr);
+  framesUntilTheDayStarts(world);
   world.frames(3);
   EXPECT_GT(world.game->controls->gameplayTimer, 0) << "the day's loop runs";
 
@@ -23,6 +31,7 @@ TEST(DayWithoutScreens, OpensAtOnceAndItsEndSavesAndSetsUpTheNextDay) {
   EXPECT_EQ(world.game->userData->currentDay, 3);
   EXPECT_EQ(world.game->userData->loadLabelsForSlot(1)->score, 120);
   ASSERT_NE(world.game->controls, nullptr) << "the next day is set up";
+  framesUntilTheDayStarts(world);
   world.frames(2);
   EXPECT_GT(world.game->controls->gameplayTimer, 0);
 }
@@ -31,6 +40,7 @@ TEST(DayWithoutScreens, DayOneIsAnOrdinaryDayWhileTheTutorialIsNotInTheBuild) {
   GameWorld world;
   world.game->userData->createNewSlot(1, "Ann", "dovran");
   world.game->setupGame();
+  framesUntilTheDayStarts(world);
   EXPECT_TRUE(world.game->training);
   EXPECT_FALSE(world.game->tutorialRunning());
   EXPECT_FALSE(world.game->isTraining({1}));

@@ -177,7 +177,9 @@ TEST(GameFactoryDefault, ScreensNotInTheBuildAreSafeToAskFor) {
   for (int k = 1; k < SCREEN_KIND_COUNT; ++k) EXPECT_FALSE(game->screen(static_cast<ScreenKind>(k)));
   h.tick();
   game->setupGame();
-  game->prepareGameAssets();  // with no line-up to load, the day starts at once
+  // A second preparation joins the running one; the customers' sheets (missing here) end it.
+  game->prepareGameAssets();
+  for (int turn = 0; turn < 100 && game->preloadMC; ++turn) h.runtime->pump();
   EXPECT_FALSE(game->preloadMC);
   h.tick();
   EXPECT_EQ(game->controls->gameplayTimer, 1);
