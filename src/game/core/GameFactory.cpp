@@ -8,6 +8,7 @@
 // The classes of the kinds this build has (the table's built column).
 #include "managers/CustomerManager.h"
 #include "screens/GameHUD.h"
+#include "screens/GrillScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SlotSelectScreen.h"
