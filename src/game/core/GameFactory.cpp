@@ -9,6 +9,7 @@
 #include "managers/CustomerManager.h"
 #include "managers/TicketManager.h"
 #include "screens/GameHUD.h"
+#include "screens/GrillScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/OrderScreen.h"
 #include "screens/SlotSelectScreen.h"

@@ -42,7 +42,7 @@ namespace ph {
   X(TicketManager,   TicketManager,   ticketManager,   OwnedManager,         1, 3, 0, 0)        \
   X(HUD,             GameHUD,         hud,             OwnedHud,             1, 1, 1, 0)        \
   X(OrderScreen,     OrderScreen,     orderScreen,     OwnedStation,         1, 8, 1, 3)        \
-  X(GrillScreen,     GrillScreen,     grillScreen,     OwnedStation,         0, 7, 0, 1)        \
+  X(GrillScreen,     GrillScreen,     grillScreen,     OwnedStation,         1, 7, 0, 1)        \
   X(BuildScreen,     BuildScreen,     buildScreen,     OwnedStation,         0, 6, 0, 2)        \
   X(TakeOrderScreen, TakeOrderScreen, takeOrderScreen, OwnedStation,         1, 4, 0, 4)        \
   X(GiveOrderScreen, GiveOrderScreen, giveOrderScreen, OwnedStation,         0, 5, 0, 5)

@@ -16,6 +16,7 @@
 #include "models/Ticket.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
+#include "screens/GrillScreen.h"
 #include "utils/ArtParts.h"
 
 namespace ph {

@@ -5,6 +5,7 @@
 #include "managers/CustomerManager.h"
 #include "platform/DisplayObject.h"
 #include "screens/GameHUD.h"
+#include "screens/GrillScreen.h"
 #include "screens/OrderScreen.h"
 
 namespace ph::test {
@@ -96,7 +97,21 @@ GameHUD& FloorWorld::hud() { return *world.game->hud; }
 OrderScreen& FloorWorld::lobby() { return *world.game->orderScreen; }
 CustomerManager& FloorWorld::customers() { return *world.game->customerManager; }
 
-TestStation* FloorWorld::station(const std::string& name) {
+StationScreen* FloorWorld::station(const std::string& name) {
+  if (TestStation* t = testStation(name)) return t;
+  if (name == "order") return world.game->orderScreen.get();
+  if (name == "grill" && kinds::isBuilt(DayObjectKind::GrillScreen)) return world.game->grillScreen.get();
+  return nullptr;
+}
+
+std::string FloorWorld::firstStationNotBuilt() {
+  for (DayObjectKind kind : {DayObjectKind::GrillScreen, DayObjectKind::BuildScreen, DayObjectKind::TakeOrderScreen,
+                             DayObjectKind::GiveOrderScreen})
+    if (!kinds::isBuilt(kind)) return testStationName(kind);
+  return "";
+}
+
+TestStation* FloorWorld::testStation(const std::string& name) {
   if (!factory) return nullptr;
   auto found = factory->stations.find(name);
   if (found == factory->stations.end()) return nullptr;

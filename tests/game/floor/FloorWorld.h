@@ -75,7 +75,13 @@ class FloorWorld {
   GameHUD& hud();
   OrderScreen& lobby();
   CustomerManager& customers();
-  TestStation* station(const std::string& name);
+  // A station by name: the test station standing in for it, or the game's own once the
+  // build has it (the kitchen stations join one by one).
+  StationScreen* station(const std::string& name);
+  // The test station of that name; none once the build has the station itself.
+  TestStation* testStation(const std::string& name);
+  // The first kitchen station this build does not have yet ("" once it has them all).
+  static std::string firstStationNotBuilt();
   // Moves to a station through the HUD and runs frames until the move is over.
   bool moveTo(const std::string& target, int direction);
 };

@@ -139,7 +139,7 @@ TEST_F(StationMoves, TheDayOpensWithTheLobbySlidingInFromTheRight) {
 }
 
 TEST_F(StationMoves, ToTheGrillAndBackFollowsTheProtocol) {
-  TestStation& grill = *floor.station("grill");
+  StationScreen& grill = *floor.station("grill");
   ASSERT_TRUE(hud().startTransition("grill", -1));
   // Leaving: the lobby names the current station until the grill starts sliding in.
   EXPECT_EQ(hud().currentStation, "order");
@@ -159,9 +159,15 @@ TEST_F(StationMoves, ToTheGrillAndBackFollowsTheProtocol) {
   floor.world.frames(4);
   EXPECT_FALSE(hud().duringTransition);
   EXPECT_EQ(grill.clip->x, 0);
-  EXPECT_EQ(grill.steps, (std::vector<std::string>{"prepare", "beforeArrive", "arrive"}));
+  // A stand-in grill tells its own steps (the game's grill has its own tests).
+  TestStation* stand = floor.testStation("grill");
+  if (stand) {
+    EXPECT_EQ(stand->steps, (std::vector<std::string>{"prepare", "beforeArrive", "arrive"}));
+  }
   ASSERT_TRUE(floor.moveTo("order", 1));
-  EXPECT_EQ(grill.steps.back(), "leave");
+  if (stand) {
+    EXPECT_EQ(stand->steps.back(), "leave");
+  }
   EXPECT_EQ(lobby().clip->x, 0);
 }
 
@@ -171,7 +177,7 @@ struct DirectionCase {
 };
 
 TEST_F(StationMoves, EveryDirectionOtherThanOneMovesLeftAndEnds) {
-  TestStation& build = *floor.station("build");
+  StationScreen& build = *floor.station("build");
   for (const DirectionCase c : {DirectionCase{1, 1}, {-1, -1}, {0, -1}, {2, -1}, {-7, -1}}) {
     build.activateScreen(c.direction);
     EXPECT_EQ(build.transitionDir, c.expected) << c.direction;
@@ -302,38 +308,51 @@ TEST_F(StationMoves, APausedGameFreezesASlide) {
 }
 
 TEST_F(StationMoves, AHiddenStationNeverMoves) {
-  TestStation& build = *floor.station("build");
+  StationScreen& build = *floor.station("build");
   const double x = build.clip->x;
   for (int i = 0; i < 5; ++i) build.updateScreen();
   EXPECT_EQ(build.clip->x, x);
   EXPECT_FALSE(build.clip->parent());
 }
 
-// The game's own factory has no kitchen yet: moves there are refused, logged, and change nothing.
+// The game's own factory lacks some kitchen stations still: moves there are refused, logged,
+// and change nothing. The station buttons that lead there (the lobby's right one to the grill,
+// the grill's right one to the build station) are refused the same way.
 TEST(StationMovesInThisBuild, AMoveToAStationNotInTheBuildIsRefused) {
+  const std::string absent = FloorWorld::firstStationNotBuilt();
+  if (absent.empty()) GTEST_SKIP() << "every station is in the build";
   FloorWorld floor{{.width = 480, .height = 320, .testStations = false}};
   floor.newSlot(3, 2);
   floor.startDay();
   GameHUD& hud = floor.hud();
+  // The button that leads there, from the station next to it.
+  const bool byButton = absent == "grill" || absent == "build";
+  const std::string from = absent == "build" ? "grill" : "order";
+  if (from != "order") {
+    ASSERT_TRUE(floor.moveTo(from, -1));
+  }
   std::vector<std::string> warnings;
   const Tracer::Output old = Tracer::setOutput([&](int level, const std::string& text) {
     if (level == Tracer::WARN_LEVEL) warnings.push_back(text);
   });
   floor.world.forgetSounds();
-  EXPECT_FALSE(hud.startTransition("grill", -1));
-  hud.clickStationRight();
+  EXPECT_FALSE(hud.startTransition(absent, -1));
+  if (byButton) hud.clickStationRight();
   EXPECT_FALSE(hud.startTransition("nowhere", 1));
   Tracer::setOutput(old);
-  EXPECT_EQ(warnings, (std::vector<std::string>{"Transition to grill refused: this build has no such station.",
-                                                "Transition to grill refused: this build has no such station.",
-                                                "Transition to nowhere refused: this build has no such station."}));
-  EXPECT_EQ(hud.currentStation, "order");
+  const std::string refused = "Transition to " + absent + " refused: this build has no such station.";
+  std::vector<std::string> expected{refused};
+  if (byButton) expected.push_back(refused);
+  expected.push_back("Transition to nowhere refused: this build has no such station.");
+  EXPECT_EQ(warnings, expected);
+  EXPECT_EQ(hud.currentStation, from);
   EXPECT_FALSE(hud.duringTransition);
   EXPECT_EQ(floor.world.played("buttonclick.wav"), 0);
   EXPECT_TRUE(hud.clip->findByPath("station_right_btn")->visible);
   floor.world.frames(5);
-  EXPECT_TRUE(floor.lobby().isActive);
-  EXPECT_FALSE(floor.lobby().isDeactivating);
+  StationScreen& shown = *floor.station(from);
+  EXPECT_TRUE(shown.isActive);
+  EXPECT_FALSE(shown.isDeactivating);
 }
 
 // Pause, mute and the outer markers are laid out by the visible width.
