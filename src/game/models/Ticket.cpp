@@ -206,7 +206,8 @@ void Ticket::finishDrawingTicket() {
 // Moves
 
 std::shared_ptr<TicketManager> Ticket::manager() const {
-  if (isDestroyed()) return nullptr;
+  // Also asked from onDestroy, while the root object is still reachable.
+  if (!gameObj) return nullptr;
   const std::shared_ptr<TicketManager>& m = gameObj->ticketManager;
   return m && !m->isDestroyed() ? m : nullptr;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FloorWorld.h"
+#include "api/utils/Tracer.h"
 #include "core/GameModule.h"
 #include "data/UserData.h"
 #include "managers/CustomerManager.h"
@@ -26,7 +27,23 @@ namespace {
 
 class ThreeOrders : public ::testing::Test {
  protected:
+  // Every warning and error of the day: a ticket drawn without its sheets, an item with no
+  // picture, a move refused.
+  std::vector<std::string> troubles;
+  int oldLevel = Tracer::level;
+  Tracer::Output oldOutput = Tracer::setOutput([this](int level, const std::string& text) {
+    // The kitchen's stations and the screen before the day are not in this build, and the
+    // day says so as it opens.
+    const bool absent = text.find(" is not in this build.") != std::string::npos ||
+                        text.rfind("No screen before the day", 0) == 0;
+    if (level <= Tracer::WARN_LEVEL && !absent) troubles.push_back(text);
+  });
   FloorWorld floor{{.testStations = false, .sharedSheets = true}};
+  ~ThreeOrders() override {
+    Tracer::setOutput(oldOutput);
+    Tracer::setLevel(oldLevel);
+  }
+  void SetUp() override { Tracer::setLevel(Tracer::ALL); }
   GameHUD& hud() { return floor.hud(); }
   TicketManager& tickets() { return *floor.game().ticketManager; }
   px::DisplayObjectPtr hudPart(const std::string& path) { return hud().clip->findByPath(path); }
@@ -128,6 +145,7 @@ TEST_F(ThreeOrders, FromTheOpeningToThreeTicketsAndThreeCustomersWaiting) {
   user.loadData(1);
   for (const char* hint : {"ticketbuttons", "tickettray", "tickettrayclose"}) EXPECT_TRUE(user.hasTrained(hint)) << hint;
   EXPECT_FALSE(user.hasTrained("trashgrill"));
+  for (const std::string& t : troubles) ADD_FAILURE() << "logged: " << t;
 }
 
 }  // namespace
