@@ -7,6 +7,7 @@
 #include "screens/GameHUD.h"
 #include "screens/GrillScreen.h"
 #include "screens/OrderScreen.h"
+#include "screens/TakeOrderScreen.h"
 
 namespace ph::test {
 
@@ -99,6 +100,7 @@ CustomerManager& FloorWorld::customers() { return *world.game->customerManager; 
 StationScreen* FloorWorld::station(const std::string& name) {
   if (TestStation* t = testStation(name)) return t;
   if (name == "order") return world.game->orderScreen.get();
+  if (name == "takeOrder") return world.game->takeOrderScreen.get();
   if (name == "grill" && kinds::isBuilt(DayObjectKind::GrillScreen)) return world.game->grillScreen.get();
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "api/utils/MathUtility.h"
 #include "managers/SoundManager.h"
 #include "platform/Stage.h"
+#include "screens/BuildScreen.h"
 
 namespace ph::test {
 namespace {
@@ -98,9 +99,10 @@ TEST_P(ReleasedPatty, GoesWhereItsDropRulesSay) {
       EXPECT_EQ(w.played("droptopping.wav"), 1);
       EXPECT_TRUE(binStarted);
       EXPECT_FALSE(grill.finishedAnimating) << "its animation ran its 19 frames";
-      // This build has no build station yet: the grill keeps the patty until the day ends.
-      ASSERT_EQ(grill.pattiesWaitingForBuild().size(), 1u);
-      EXPECT_EQ(grill.pattiesWaitingForBuild()[0], patty);
+      // The build station takes it into its queue; the grill lets it go.
+      EXPECT_TRUE(grill.pattiesWaitingForBuild().empty());
+      ASSERT_EQ(w.game->buildScreen->burgers.size(), 1u);
+      EXPECT_EQ(w.game->buildScreen->burgers[0], patty);
       EXPECT_DOUBLE_EQ(patty->timerClip->x, 78 + 2) << "the dial moved for the build station's bins";
       EXPECT_DOUBLE_EQ(patty->timerClip->y, 6 + 10);
       break;
