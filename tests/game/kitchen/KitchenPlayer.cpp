@@ -384,8 +384,12 @@ void KitchenPlayer::buildAndServe(Order& order) {
     return;
   }
   recordServing();
-  waitUntil([&] { return !game().giveOrderScreen->isPresentingOrder && (resting("build") || resting("order")); },
-            400);
+  waitUntil(
+      [&] {
+        if (onServingFrame && game().giveOrderScreen->isPresentingOrder) onServingFrame();
+        return !game().giveOrderScreen->isPresentingOrder && (resting("build") || resting("order"));
+      },
+      400);
 }
 
 void KitchenPlayer::recordServing() {

@@ -56,6 +56,8 @@ class KitchenPlayer {
   bool playDay(int frameLimit = 40000);
 
   std::vector<Served> served;
+  // Called on every frame of a presentation (pictures of the serving station).
+  std::function<void()> onServingFrame;
   int ordersTaken = 0;
   bool sawClosingCountdown = false;
   // The day's sums when the closing countdown began (the day is banked when it ends).
