@@ -84,7 +84,7 @@ std::unique_ptr<KitchenWorld> busiestKitchen() {
 
 // One frame of the busiest kitchen: the day's update (a tick of the runtime) and the stage
 // drawn at 960 x 640, every device pixel (arg 1) or at half resolution scaled up (arg 2, what
-// the program does with a software renderer). The twelve layers are lifted back every ten
+// the program does with a software renderer; 0: the update alone). The twelve layers are lifted back every ten
 // frames so that the burger is always falling.
 void BusiestKitchenFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -98,6 +98,7 @@ void BusiestKitchenFrame(benchmark::State& state) {
   SoftwareTarget target(960, 640);
   const int reduction = static_cast<int>(state.range(0));
   int frame = 0;
+  const int dayFrameBefore = w->game->controls->gameplayTimer;
   for (auto _ : state) {
     if (frame++ % 10 == 0) {
       for (std::size_t i = 0; i < burger.parts.size(); ++i) {
@@ -107,13 +108,19 @@ void BusiestKitchenFrame(benchmark::State& state) {
         t.dropSpeed = BurgerTopping::dropStartSpeed;
       }
     }
-    w->runtime().tick();
+    // One frame of the fake clock: the runtime ticks, the day's loop and every handler run.
+    w->frames(1);
+    if (reduction == 0) continue;
     target.renderer->renderStageReduced(w->stage(), reduction);
     SDL_RenderFlush(target.sdl);
     target.renderer->endFrame();
   }
+  // Every measured frame is a frame of the day.
+  state.counters["dayFrames/frame"] = double(w->game->controls->gameplayTimer - dayFrameBefore) / double(frame);
+  state.counters["uploads/frame"] = double(target.renderer->textureUploads()) / double(frame);
 }
-BENCHMARK(BusiestKitchenFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// Arg 0: the update alone.
+BENCHMARK(BusiestKitchenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A whole day (rank 2, day 5: four customers) played by the careful scripted player from the
 // lobby's opening to the end of the closing countdown, with no drawing. Set-up is not timed.
