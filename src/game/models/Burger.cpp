@@ -96,7 +96,7 @@ double Burger::getTopCenterX(bool includeTop) const {
 
 void Burger::updateBurger() {
   if (isDestroyed()) return;
-  // A part may be destroyed by nothing here; the copy keeps the walk safe anyway.
+  // By index: a landing part adds nothing to the stack, but the walk stays safe if one did.
   for (std::size_t i = 0; i < parts.size(); ++i) parts[i].updateDropping();
   if (isDestroyed()) return;
   if (isAddingTray) {

@@ -289,10 +289,8 @@ void BuildScreen::updateBins(bool forced) {
   for (Sorter& s : sorters) s.x = binClips[s.idx]->x;
   std::stable_sort(sorters.begin(), sorters.end(), [](const Sorter& a, const Sorter& b) { return a.x < b.x; });
   const bool fromRight = scrollSpeed > 0 || forced;
-  const int previousOpen = openWhichBin;
   openWhichBin = -1;
   for (int i = 0; i < numBins; ++i) stepBin(sorters[fromRight ? numBins - 1 - i : i].idx, forced);
-  (void)previousOpen;
 
   // 5. The widget.
   const double wx = burgerIsDone ? widgetDoneX : widgetNormalX;

@@ -338,7 +338,6 @@ void KitchenPlayer::buildAndServe(Order& order) {
     return;
   }
   std::vector<std::pair<std::shared_ptr<BurgerPatty>, int>> patties = order.cooked;
-  const double t = game().totalCookTime;
   for (std::size_t i = 0; i < order.order.size() && !dayOver(); ++i) {
     const OrderLayer& layer = order.order[i];
     const std::shared_ptr<Burger> burger = build.currentBurger;
@@ -370,7 +369,6 @@ void KitchenPlayer::buildAndServe(Order& order) {
     if (burger->parts.size() != before + 1) trouble("a layer did not drop: " + layer.identifier);
     waitUntil([&] { return !burger->parts.back().isDropping(); }, 40);
   }
-  (void)t;
   if (!build.burgerIsDone) {
     trouble("the burger never closed");
     return;
