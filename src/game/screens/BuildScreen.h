@@ -61,7 +61,9 @@ class BuildScreen : public StationScreen {
   static constexpr double bunTargetX = 243;
   static constexpr double bunScrollSpeed = 60;
   double widgetNormalX = 0, widgetNormalY = 126;
-  double widgetDoneX = -73, widgetDoneY = 5;
+  // While the burger is done only the trash stays in view, in the top left corner, low
+  // enough to clear the HUD's ticket arrow, which would otherwise cover it and take its taps.
+  double widgetDoneX = -73, widgetDoneY = 42;
 
   // ---- Art parts ----
   px::ContainerPtr bins, doorholder, binholder, toppingholder, burgerholder, widget;

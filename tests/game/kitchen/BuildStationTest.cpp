@@ -169,9 +169,10 @@ TEST(BuildStation, TheTopBunBringsTheTrayAndTheTrashClearsEverything) {
   EXPECT_EQ(w.burger().parts.size(), 2u) << "a done burger takes no more";
   EXPECT_EQ(build.bins->y, BuildScreen::binOffscreenY) << "the row stays hidden";
 
-  // In its done place the trash lies under the HUD's left ticket arrow; its handler still works.
+  // In its done place, in the corner below the HUD's left ticket arrow, the trash still takes
+  // the player's tap (tap() fails when something covers it).
   const std::shared_ptr<Burger> done = build.currentBurger;
-  build.clickTrash();
+  ASSERT_TRUE(w.tap(build.trash_btn));
   EXPECT_TRUE(done->isDestroyed());
   EXPECT_TRUE(build.currentBurger->isEmpty());
   EXPECT_FALSE(build.burgerIsDone);
