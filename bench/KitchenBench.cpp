@@ -83,8 +83,9 @@ std::unique_ptr<KitchenWorld> busiestKitchen() {
 }
 
 // One frame of the busiest kitchen: the day's update (a tick of the runtime) and the stage
-// drawn at 960 x 640, every device pixel (arg 1) or at half resolution scaled up (arg 2, what
-// the program does with a software renderer; 0: the update alone). The twelve layers are lifted back every ten
+// drawn at 960 x 640, every device pixel (arg 1: what the program does with a software renderer
+// and the art at 2 pixels a unit) or at half resolution scaled up (arg 2: its way with art at 1
+// pixel a unit in this window; 0: the update alone). The twelve layers are lifted back every ten
 // frames so that the burger is always falling.
 void BusiestKitchenFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

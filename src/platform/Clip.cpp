@@ -46,6 +46,7 @@ Clip::Clip(std::shared_ptr<const SymbolDef> symbol, SymbolLibrary* library)
     : symbol_(std::move(symbol)), library_(library) {
   if (!symbol_) return;
   placed_.resize(symbol_->placements.size());
+  leftOut_.resize(symbol_->placements.size());
   syncPlacements(0, 1);
   const auto& stops = symbol_->stops;
   playing_ = symbol_->autoplay && totalFrames() > 1 && std::find(stops.begin(), stops.end(), 1) == stops.end();
@@ -164,8 +165,12 @@ void Clip::syncPlacements(int previousFrame, int frame) {
       continue;
     }
     if (!obj) {
+      if (leftOut_[i]) continue;
       obj = library_->instantiate(p);
-      if (!obj) continue;
+      if (!obj) {
+        leftOut_[i] = true;
+        continue;
+      }
       applyKey(*obj, p.keyAt(frame));
       // Above the nearest lower placement still here, so below anything code added.
       int at = 0;

@@ -74,6 +74,9 @@ class Clip : public Container {
   bool playing_ = false;
   // One live object per placement index of the symbol (nullptr while absent).
   std::vector<DisplayObjectPtr> placed_;
+  // Placements the library refused to make (over its object budget): never asked again, or a
+  // tree that fans out would grow by a new budget's worth at every frame.
+  std::vector<bool> leftOut_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

@@ -188,6 +188,33 @@ TEST_F(SymbolLibraryTest, SymbolsThatFanOutStopAtTheBudget) {
   EXPECT_GT(count(*fan.create("s")), 1000);
 }
 
+// What the budget left out stays out: a clip of the tree changing frame does not ask for it
+// again with a budget of its own, which let a fanning tree grow by thousands every frame.
+TEST_F(SymbolLibraryTest, WhatTheBudgetLeftOutStaysOutWhenTheTreePlays) {
+  SymbolLibrary fan;
+  ASSERT_TRUE(fan.loadJson(
+      R"({"symbols": {"s": {"frames": 2, "children": [{"symbol": "s"}, {"symbol": "s"}, {"kind": "shape"}]}}})", "."));
+  ClipPtr c = fan.create("s");
+  std::vector<Clip*> cut;
+  std::function<int(DisplayObject&)> count = [&](DisplayObject& o) {
+    int n = 1;
+    if (auto* clip = dynamic_cast<Clip*>(&o); clip && clip->totalFrames() == 2 && clip->numChildren() < 3)
+      cut.push_back(clip);
+    if (o.isContainer())
+      for (const auto& k : static_cast<Container&>(o).children()) n += count(*k);
+    return n;
+  };
+  const int made = count(*c);
+  ASSERT_FALSE(cut.empty());
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < cut.size() && i < 4; ++i) {
+      cut[i]->gotoAndStop(2);
+      cut[i]->gotoAndStop(1);
+    }
+  cut.clear();
+  EXPECT_EQ(count(*c), made);
+}
+
 TEST_F(SymbolLibraryTest, AnImageThatIsAFolderIsMissingArt) {
   std::filesystem::create_directories(dir.path() / "sheets/folder.png");
   SymbolLibrary odd;

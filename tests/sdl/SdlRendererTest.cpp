@@ -194,6 +194,36 @@ TEST_F(SurfaceTarget, ReducedDrawingMatchesFullDrawingAwayFromEdges) {
   EXPECT_EQ(full[4], 0xFF00C0C0u);
 }
 
+// A picture with no see-through pixel is copied rather than blended; it must still blend when
+// drawn faded, and once a pixel of it turns see-through.
+TEST_F(SurfaceTarget, OpaquePicturesAreCopiedUntilTheyAreFadedOrSeeThrough) {
+  constexpr std::uint32_t BLUE = 0xFF0000FF;
+  auto under = px::BitmapData::create(16, 16, true, BLUE);
+  auto data = px::BitmapData::create(8, 8, true, RED);
+  auto draw = [&](double alpha) {
+    clear();
+    renderer_->drawBitmap(*under, under->rect(), {}, 1, false, false);
+    renderer_->drawBitmap(*data, data->rect(), {}, alpha, false, false);
+  };
+  draw(1);
+  EXPECT_EQ(pixel(2, 2), RED);
+  EXPECT_EQ(pixel(12, 12), BLUE) << "only the picture's own rectangle is copied";
+
+  draw(0.5);
+  const std::uint32_t half = pixel(2, 2);
+  EXPECT_NEAR(double((half >> 16) & 0xFF), 128, 2) << std::hex << half;
+  EXPECT_NEAR(double(half & 0xFF), 127, 2) << std::hex << half;
+
+  data->setPixel32(2, 2, 0x00000000);
+  draw(1);
+  EXPECT_EQ(pixel(2, 2), BLUE) << "a see-through pixel shows what lies under it";
+  EXPECT_EQ(pixel(3, 3), RED);
+
+  data->fillRect(data->rect(), RED);
+  draw(1);
+  EXPECT_EQ(pixel(2, 2), RED);
+}
+
 TEST_F(SurfaceTarget, DroppedTexturesAreUploadedAgain) {
   auto data = px::BitmapData::create(8, 8, true, RED);
   renderer_->drawBitmap(*data, data->rect(), {}, 1, false, false);
@@ -205,10 +235,13 @@ TEST_F(SurfaceTarget, DroppedTexturesAreUploadedAgain) {
   EXPECT_EQ(pixel(4, 4), RED);
 }
 
-TEST(SoftwareReduction, DrawsNearTheLogicalDetail) {
-  const std::tuple<int, int, int> cases[] = {{480, 320, 1}, {960, 640, 2}, {959, 640, 1}, {1920, 1080, 3},
-                                             {3840, 2160, 6}, {2560, 640, 2}, {100, 100, 1}, {0, 0, 1}};
-  for (auto [w, h, factor] : cases) EXPECT_EQ(px::sdl::SdlApp::softwareReduction(w, h), factor) << w << "x" << h;
+TEST(SoftwareReduction, DrawsNearTheLogicalDetailTimesTheArtsDensity) {
+  const std::tuple<int, int, double, int> cases[] = {
+      {480, 320, 1, 1},   {960, 640, 1, 2},    {959, 640, 1, 1},   {1920, 1080, 1, 3}, {3840, 2160, 1, 6},
+      {2560, 640, 1, 2},  {100, 100, 1, 1},    {0, 0, 1, 1},       {960, 640, 2, 1},   {1920, 1280, 2, 2},
+      {1920, 1080, 2, 1}, {3840, 2160, 2, 3},  {480, 320, 2, 1},   {960, 640, 0.5, 2}};
+  for (auto [w, h, density, factor] : cases)
+    EXPECT_EQ(px::sdl::SdlApp::softwareReduction(w, h, density), factor) << w << "x" << h << " at " << density;
 }
 
 }  // namespace

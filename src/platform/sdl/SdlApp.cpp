@@ -114,14 +114,16 @@ void SdlApp::handleEvent(const SDL_Event& e) {
   if (input_) input_->handle(e);
 }
 
-int SdlApp::softwareReduction(int w, int h) {
-  return std::max(1, std::min(w / SOFTWARE_DETAIL_WIDTH, h / SOFTWARE_DETAIL_HEIGHT));
+int SdlApp::softwareReduction(int w, int h, double artDensity) {
+  const int d = std::max(1, static_cast<int>(artDensity));
+  return std::max(1, std::min(w / (SOFTWARE_DETAIL_WIDTH * d), h / (SOFTWARE_DETAIL_HEIGHT * d)));
 }
 
 bool SdlApp::renderFrame() {
   if (!runtime_ || !renderer_) return false;
   const px::Stage& stage = runtime_->stage();
-  const int factor = software_ ? softwareReduction(stage.stageWidth(), stage.stageHeight()) : 1;
+  const int factor =
+      software_ ? softwareReduction(stage.stageWidth(), stage.stageHeight(), runtime_->library().shownDensity()) : 1;
   next_.recordStage(stage, factor > 1 ? px::Matrix{1.0 / factor, 0, 0, 1.0 / factor, 0, 0} : px::Matrix{});
   if (!repaint_ && next_ == shown_) {
     ++unchanged_;

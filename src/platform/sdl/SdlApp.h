@@ -29,11 +29,13 @@ class SdlApp {
   };
   // Drawn at least this often even when no frame ticks (frame rate 0).
   static constexpr double MIN_REDRAW_MS = 100;
-  // A software renderer draws the stage at about this much detail and scales it up (see
-  // the benchmarks: drawing every device pixel costs several times more).
+  // A software renderer draws the stage at about this much detail per pixel of the art's
+  // density and scales it up (see the benchmarks: drawing every device pixel of a large
+  // window costs several times more, while art drawn one to one with its pixels is copied).
   static constexpr int SOFTWARE_DETAIL_WIDTH = 480, SOFTWARE_DETAIL_HEIGHT = 320;
-  // How much smaller a software renderer draws for a drawable of w x h (1: full size).
-  static int softwareReduction(int w, int h);
+  // How much smaller a software renderer draws for a drawable of w x h (1: full size), for
+  // art of the given density: never so small that the art's own pixels are lost.
+  static int softwareReduction(int w, int h, double artDensity = 1);
 
   SdlApp();
   ~SdlApp();

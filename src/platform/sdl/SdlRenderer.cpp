@@ -46,7 +46,19 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing) {
+namespace {
+
+bool everyPixelOpaque(const px::BitmapData& data) {
+  const std::uint32_t* p = data.pixels();
+  const std::size_t n = std::size_t(data.pixelWidth()) * std::size_t(data.pixelHeight());
+  std::uint32_t all = 0xff000000u;
+  for (std::size_t i = 0; i < n; ++i) all &= p[i];
+  return (all & 0xff000000u) == 0xff000000u;
+}
+
+}  // namespace
+
+SdlRenderer::CachedTexture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing) {
   auto it = cache_.find(data.id());
   const int pw = data.pixelWidth(), ph = data.pixelHeight();
   if (data.disposed() || pw <= 0 || ph <= 0) {
@@ -80,6 +92,7 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing)
   if (entry.version != data.version()) {
     SDL_UpdateTexture(entry.texture, nullptr, data.pixels(), pw * 4);
     entry.version = data.version();
+    entry.opaque = everyPixelOpaque(data);
     ++uploads_;
   }
   const SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -91,14 +104,22 @@ SDL_Texture* SdlRenderer::textureFor(const px::BitmapData& data, bool smoothing)
     entry.scaleMode = mode;
   }
   entry.lastUsedFrame = frame_;
-  return entry.texture;
+  return &entry;
 }
 
 void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect, const px::Matrix& m,
                              double alpha, bool smoothing, bool snap) {
-  SDL_Texture* tex = textureFor(data, smoothing);  // first, so disposed data loses its texture
+  CachedTexture* entry = textureFor(data, smoothing);  // first, so disposed data loses its texture
   px::Rect src = srcRect.intersected(data.rect());
-  if (!tex || src.empty() || alpha <= 0) return;
+  if (!entry || src.empty() || alpha <= 0) return;
+  SDL_Texture* tex = entry->texture;
+  // The blend mode goes with each draw as it is queued, so switching it needs no flush.
+  const std::uint8_t a = alphaByte(alpha);
+  const SDL_BlendMode blend = entry->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (entry->blendMode != blend) {
+    SDL_SetTextureBlendMode(tex, blend);
+    entry->blendMode = blend;
+  }
   px::Matrix mm = m;
   // Whole pixels when the logical units or the stored pixels land one to one on the target.
   const double dd = data.density();
@@ -110,7 +131,7 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
   // The quad covers src in the data's logical space, so `m` applies unchanged; the texture
   // coordinates are the same fractions of its stored pixels.
   const float w = float(data.pixelWidth() / dd), h = float(data.pixelHeight() / dd);
-  quad(vertices_, src, mm, SDL_Color{255, 255, 255, alphaByte(alpha)}, float(src.x) / w, float(src.y) / h,
+  quad(vertices_, src, mm, SDL_Color{255, 255, 255, a}, float(src.x) / w, float(src.y) / h,
        float(src.right()) / w, float(src.bottom()) / h);
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }

@@ -58,8 +58,12 @@ class SdlRenderer : public px::Renderer {
     int width = 0, height = 0;
     std::uint64_t lastUsedFrame = 0;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    // Every pixel's alpha is 255: drawn at full alpha it is copied, not blended, which the
+    // software renderer does several times faster (the stations' backdrops fill the screen).
+    bool opaque = false;
+    SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
   };
-  SDL_Texture* textureFor(const px::BitmapData& data, bool smoothing);
+  CachedTexture* textureFor(const px::BitmapData& data, bool smoothing);
   void applyClip();
 
   void drawTree(const px::Stage& stage, const px::Matrix& m);
