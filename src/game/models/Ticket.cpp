@@ -279,6 +279,13 @@ void Ticket::showZoom(int index, int count) {
   isMoving = true;
   isZooming = true;
   isUnzooming = false;
+  // The flight into the row replaces a slide on or off the hanger, or the way back from a
+  // missed drop (which would have given the ticket its full size back on arrival): left set,
+  // such a flag would take the arrival from the row and strand the ticket in it.
+  isMovingToHanger = false;
+  isLeavingHanger = false;
+  isReturningToHanger = false;
+  clip->scaleX = clip->scaleY = 1;
   if (!zoomReleaseHook_) zoomReleaseHook_ = listen(clip, releaseEvent(), [this](px::Event& e) { selectZoomedTicket(e); });
 }
 

@@ -301,6 +301,58 @@ TEST_F(DayTickets, ATapInTheZoomRowHangsThatTicketButAScrollDoesNot) {
   EXPECT_EQ(second->clip->x, -50);
 }
 
+// A zoom row opened and closed again at once, while a ticket was still on its way back to the
+// hanger after a missed drop or still sliding off it after an arrow press: every ticket
+// ends where the row's close sends it, not stranded in the hidden row.
+TEST_F(DayTickets, AQuickOpenAndCloseOfTheZoomRowStrandsNoTicketStillMoving) {
+  struct Case {
+    const char* name;
+    bool leaving;  // the older ticket was sliding off the hanger; else the hanging one was flying back
+  };
+  for (const Case& c : {Case{"flying back to the hanger", false}, Case{"sliding off the hanger", true}}) {
+    tickets().setupManager();
+    const std::shared_ptr<Ticket> older = add(2);
+    const std::shared_ptr<Ticket> newer = add(3);
+    older->finishDrawingTicket();
+    newer->finishDrawingTicket();
+    floor.world.frames(12);
+    // The newer ticket hangs; it is the one still moving when the row opens.
+    if (c.leaving) {
+      tickets().hangerTicket = older;
+      older->moveToHanger(true);
+      newer->moveToLine();
+    } else {
+      // Dropped away from the tray: it flies back from where it fell.
+      newer->clip->x = -200;
+      newer->clip->y = 260;
+      newer->returnToHanger();
+    }
+    floor.world.frames(1);
+    ASSERT_TRUE(newer->isMoving) << c.name;
+    hud().clickZoomTickets();
+    ASSERT_TRUE(hud().isZoomMode) << c.name;
+    floor.world.frames(1);
+    hud().clickZoomTickets();
+    ASSERT_FALSE(hud().isZoomMode) << c.name;
+    floor.world.frames(20);
+
+    const std::shared_ptr<Ticket> hanging = tickets().hangerTicket.get();
+    ASSERT_TRUE(hanging) << c.name;
+    EXPECT_EQ(hanging->clip->parent(), hud().sideTray().get()) << c.name << ": the hanging ticket is on the hanger";
+    EXPECT_EQ(hanging->clip->x, -50) << c.name;
+    EXPECT_EQ(hanging->clip->scaleX, 1) << c.name;
+    for (const std::shared_ptr<Ticket>& t : tickets().tickets) {
+      EXPECT_FALSE(t->isZooming || t->isUnzooming) << c.name << ", #" << t->ticketNumber;
+      EXPECT_NE(t->clip->parent(), hud().zoomHolder().get()) << c.name << ", #" << t->ticketNumber;
+    }
+    EXPECT_EQ(hud().zoomHolder()->numChildren(), 0) << c.name;
+    EXPECT_FALSE(hud().zoomHolder()->visible) << c.name;
+    for (const std::shared_ptr<Ticket>& t : std::vector<std::shared_ptr<Ticket>>(tickets().tickets)) {
+      tickets().removeTicket(t);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Going while held
 
