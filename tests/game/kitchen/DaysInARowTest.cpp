@@ -1,9 +1,9 @@
-// Three whole days in a row on one save slot, played by the careful scripted player through
-// presses on the stage, each next day opening by itself from the end of the one before. After
-// each day: the day number has moved on by one, the day's points, tips and customer stars are
-// banked and written to the slot (a fresh UserData loaded from the record store sees what the
-// game holds), nothing of the day before is still alive or hooked in the new one, and the log
-// has no error.
+// Three whole days in a row on one save slot, played by the scripted player through presses
+// on the stage (careful, or careless and losing the stars its customers held), each next day
+// opening by itself from the end of the one before. After each day: the day number has moved
+// on by one, the day's points, tips and customer stars are banked once and written to the slot
+// (a fresh UserData loaded from the record store sees what the game holds), nothing of the day
+// before is still alive or hooked in the new one, and the log has no error.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -86,6 +86,8 @@ struct Case {
   int firstDay;
   int rank;
   const char* character;
+  KitchenPlayer::Style style = KitchenPlayer::Style::Careful;
+  int startStars = 0;  // every customer's stars on the new slot
 };
 
 class DaysInARow : public ::testing::TestWithParam<Case> {
@@ -116,15 +118,17 @@ class DaysInARow : public ::testing::TestWithParam<Case> {
 
   // The day that opened by itself: its sheets loaded and the lobby in.
   bool dayIsOpen() {
-    return floor.framesUntil(
-        [this] { return game().dayExists() && !game().preloadMC && !game().hud->duringTransition && !game().dayIsOver; },
-        600);
+    return floor.framesUntil([this] {
+      return game().dayExists() && !game().preloadMC && !game().hud->duringTransition && !game().dayIsOver;
+    }, 600);
   }
 };
 
 TEST_P(DaysInARow, NothingIsLostFromOneDayToTheNext) {
   const Case c = GetParam();
   floor.newSlot(c.firstDay, c.rank, c.character);
+  for (std::size_t i = 1; i < user().customerStars.size(); ++i)
+    user().earnCustomerStar(static_cast<int>(i), c.startStars);
   // The slot as the save-slot screen leaves it: written, then loaded.
   user().saveData();
   user().loadData(1);
@@ -152,6 +156,9 @@ TEST_P(DaysInARow, NothingIsLostFromOneDayToTheNext) {
     EXPECT_TRUE(game().customerManager->leaveline.empty());
     EXPECT_LT(game().controls->gameplayTimer, 60) << "the day's clock started again";
     EXPECT_FALSE(game().isPaused);
+    EXPECT_EQ(game().hud->currentStation, "order");
+    EXPECT_EQ(floor.world.musicTrack(), "order") << "the lobby's music again after the quiet of closing time";
+    EXPECT_TRUE(game().hud->clip->findByPath("station_right_btn")->visible) << "the way to the kitchen is open";
     EXPECT_EQ(layerSizes(), layers) << "the game's layers hold one day";
 
     EXPECT_EQ(game().totalCookTime, day == 1 ? game().trainingCookTime : game().normalCookTime);
@@ -163,14 +170,14 @@ TEST_P(DaysInARow, NothingIsLostFromOneDayToTheNext) {
     DayObjects today;
     long long tipsAtClose = 0;  // the banked tips with the day's, at the last frame of play
     std::vector<int> badgesAtClose;
-    KitchenPlayer player(floor, KitchenPlayer::Style::Careful);
+    KitchenPlayer player(floor, c.style);
     player.onFrame = [&] {
       today.gather(game());
       tipsAtClose = user().getTipsTotal(true);
       badgesAtClose = user().medalsEarned;
     };
     today.gather(game());
-    ASSERT_TRUE(player.playDay()) << "the day never ended";
+    ASSERT_TRUE(player.playDay(60000)) << "the day never ended";
     EXPECT_TRUE(player.troubles.empty()) << player.troubles.front();
     EXPECT_TRUE(player.sawClosingCountdown);
     ASSERT_EQ(player.served.size(), lineup) << "every customer served";
@@ -210,6 +217,9 @@ TEST_P(DaysInARow, NothingIsLostFromOneDayToTheNext) {
       if (visitsBefore.at(s.customerType) == 0) {
         EXPECT_EQ(user().getCustomerFirstDay(s.customerType), day) << "first served today";
       }
+    }
+    if (c.style == KitchenPlayer::Style::Careless) {
+      for (const auto& [customer, times] : servings) EXPECT_EQ(user().getCustomerStars(customer), 0) << customer;
     }
     for (const auto& [customer, times] : servings)
       EXPECT_EQ(user().customerVisits.at(customer), visitsBefore.at(customer) + times) << "customer " << customer;
@@ -254,7 +264,9 @@ TEST_P(DaysInARow, NothingIsLostFromOneDayToTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, DaysInARow,
                          ::testing::Values(Case{"FromDayOne", 1, 1, "dovran"},
-                                           Case{"OverPayDay", 6, 2, "selwa"}),
+                                           Case{"OverPayDay", 6, 2, "selwa"},
+                                           Case{"CarelessAndLosingStars", 3, 2, "dovran",
+                                                KitchenPlayer::Style::Careless, 3}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
