@@ -42,6 +42,7 @@ bool KitchenPlayer::dayOver() { return !game().dayExists() || game().dayIsOver; 
 void KitchenPlayer::frame(int n) {
   for (int i = 0; i < n && !dayOver(); ++i) {
     world().frames(1);
+    if (onFrame && !dayOver()) onFrame();
     if (!dayOver() && !sawClosingCountdown && game().orderScreen && game().orderScreen->isWaitingToEnd) {
       sawClosingCountdown = true;
       const UserData& user = *game().userData;

@@ -58,6 +58,8 @@ class KitchenPlayer {
   std::vector<Served> served;
   // Called on every frame of a presentation (pictures of the serving station).
   std::function<void()> onServingFrame;
+  // Called after every frame the player lets pass while the day is on.
+  std::function<void()> onFrame;
   int ordersTaken = 0;
   bool sawClosingCountdown = false;
   // The day's sums when the closing countdown began (the day is banked when it ends).
