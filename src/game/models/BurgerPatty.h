@@ -106,9 +106,9 @@ class BurgerPatty : public GameObject {
   // The press handler (also called by set-up with the stack's press).
   void clickBurger(const px::Event* press);
   void releaseBurger(const px::Event& release);
-  // The grill has left the stage under the finger: the held patty stays where the grill last
-  // showed it (a finger moving over another station would carry it out of the grill's view
-  // for good); the hold itself still ends at the release.
+  // The grill is leaving the stage under the finger: the held patty stays where the grill
+  // showed it (a finger moving during the slide or over another station would carry it out
+  // of the grill's view for good); the hold itself still ends at the release.
   void stopFollowing();
   // One frame of the patty's own movement.
   void tweenBurger();

@@ -178,10 +178,14 @@ void GrillScreen::prepareActivating(int /*direction*/) {
 void GrillScreen::prepareDeactivating(int /*direction*/) {
   endBoosting(false);
   cancelTimerDrag();
+  // Once the grill starts to slide away its units no longer follow the finger: a held patty
+  // stays where the player last saw it, or a finger moving during the slide would carry it
+  // out of view for good.
+  for (const std::shared_ptr<BurgerPatty>& patty : patties_)
+    if (patty && patty->isDragging) patty->stopFollowing();
 }
 
 void GrillScreen::leaveStation() {
-  // Off the stage the grill's units no longer follow the finger: patties still held stay put.
   for (const std::shared_ptr<BurgerPatty>& patty : patties_)
     if (patty && patty->isDragging) patty->stopFollowing();
 }

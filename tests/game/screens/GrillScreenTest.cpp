@@ -553,6 +553,35 @@ TEST(GrillSlidingOut, TakesNoPressOnTheStackOrThePatties) {
   EXPECT_TRUE(grill.grillArray[0][0].refersTo(patty.get()));
 }
 
+// The finger holding a patty may keep moving while another finger sends the grill away: the
+// patty stays where the grill showed it when the slide began, in view and within reach.
+TEST(GrillSlidingOut, AHeldPattyStaysInViewWhenItsFingerMovesDuringTheSlide) {
+  GrillWorld w({.touch = true});
+  ASSERT_TRUE(w.toGrill());
+  GrillScreen& grill = w.grill();
+  w.pressAt(w.stackPoint(), 1);
+  auto raw = grill.newRawBurger.get();
+  ASSERT_TRUE(raw);
+  w.moveTo({240, 150}, 1);
+  const double x = raw->clip->x, y = raw->clip->y;
+  ASSERT_TRUE(w.hud()->startTransition("order", 1));
+  for (int i = 0; i < 20 && w.hud()->duringTransition; ++i) {
+    w.moveTo({240.0 + i % 2, 150}, 1);
+    w.frames(1);
+  }
+  ASSERT_EQ(w.hud()->currentStation, "order");
+  w.releaseAt({240, 150}, 1);
+  EXPECT_EQ(raw->clip->x, x);
+  EXPECT_EQ(raw->clip->y, y);
+
+  // Back at the grill the player picks it up where it lies and puts it on the grid.
+  ASSERT_TRUE(w.toGrill());
+  w.drag(w.centreOf(*raw), w.slotCentre(1, 1), 1);
+  w.frames(10);
+  EXPECT_TRUE(grill.grillArray[1][1].refersTo(raw.get()));
+  EXPECT_FALSE(grill.newRawBurger);
+}
+
 // A patty let go after the station changed (another finger moved on) lies off the grid. Its
 // slot may go to another patty meanwhile; it never shares that cell or empties it.
 TEST(GrillSlots, APattyLetGoElsewhereNeverTakesOrEmptiesAnotherPattysSlot) {
