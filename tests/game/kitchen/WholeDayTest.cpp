@@ -13,7 +13,10 @@
 #include "data/UserData.h"
 #include "floor/FloorWorld.h"
 #include "kitchen/KitchenPlayer.h"
+#include "events/GameControls.h"
 #include "managers/CustomerManager.h"
+#include "managers/SoundManager.h"
+#include "screens/GameHUD.h"
 #include "screens/OrderScreen.h"
 
 namespace ph::test {
@@ -122,6 +125,37 @@ TEST_F(WholeDay, ACarelessPlayerGetsLowGradesLosesStarsAndTheDayStillEnds) {
     EXPECT_EQ(s.loseStar, 3) << "all three stars held";
     EXPECT_EQ(user().getCustomerStars(s.customerType), 0);
   }
+}
+
+// The player keeps pressing pause (there is no pause menu in this build, so the day goes on),
+// mutes and unmutes, and the window loses focus now and then, at whatever moment of a slide,
+// a drop, a fall, a speech or the closing countdown the frame falls on: nothing stays paused,
+// no frame of the day passes while the window is away, and the day still ends and is banked.
+TEST_F(WholeDay, PausePressesMutingAndLostFocusNeverStopTheDay) {
+  openDay(5, 2);
+  GameModule& game = floor.game();
+  KitchenPlayer player(floor, KitchenPlayer::Style::Careful);
+  int frame = 0;
+  player.onFrame = [&] {
+    ++frame;
+    if (!game.hud) return;
+    GameHUD& hud = *game.hud;
+    if (frame % 37 == 0) hud.clickPause();
+    if (frame % 41 == 0) hud.clickMute();
+    if (frame % 43 == 0) hud.clickUnmute();
+    if (frame % 53 == 0) {
+      const int clock = game.controls->gameplayTimer;
+      game.handleAppDeactivate();
+      floor.world.frames(3);
+      EXPECT_EQ(game.controls->gameplayTimer, clock) << "frame " << frame << ": the day ran while away";
+      game.handleAppActivate();
+    }
+    EXPECT_FALSE(game.isPaused) << "frame " << frame;
+  };
+  ASSERT_TRUE(player.playDay()) << "the day never ended";
+  EXPECT_TRUE(player.troubles.empty()) << player.troubles.front();
+  EXPECT_TRUE(player.sawClosingCountdown);
+  EXPECT_EQ(user().currentDay, 6) << "the day was banked and the next one set up";
 }
 
 }  // namespace
