@@ -346,7 +346,9 @@ TEST_P(FloorLayout, HudPiecesKeepToTheirPlaces) {
   s.preview("hud" + suffix());
 }
 
-// Every hint's card and pointer lie in the view, the fingers reaching in from their edges.
+// Every hint's card and pointer lie in the view, the fingers reaching in from their edges,
+// and the card keeps clear of the ticket hanging at the right edge (the kitchen's hints come
+// while an order hangs there).
 TEST_P(FloorLayout, HintsLieInTheView) {
   for (const char* h : HINTS) {
     SCOPED_TRACE(h);
@@ -360,6 +362,9 @@ TEST_P(FloorLayout, HintsLieInTheView) {
     EXPECT_LE(r.x + r.width, s.right()) << describe(r);
     EXPECT_GE(r.y, 0) << describe(r);
     EXPECT_LE(r.y + r.height, 320) << describe(r);
+    const px::Rect hanging{s.right() - 50 - 44, 153 - 110, 89, 221};
+    const px::Rect card = boundsIn(clip->findByPath("card"), s.gameOverlay.get());
+    EXPECT_FALSE(overlap(card, hanging)) << "card " << describe(card);
   }
 }
 
