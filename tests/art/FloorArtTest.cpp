@@ -243,7 +243,9 @@ TEST_P(FloorLayout, TakeOrderViewStaysWithinTheStationWidthAndHidesThePortraitsE
 
 // The soft edges fade into the station from the edge where they are placed, over the full
 // height, and beyond that edge are the stage's black: wide enough to hide the lobby's peeking
-// worker, who waits 82 units left of the lobby's edge while the lobby slides in.
+// worker, who waits 82 units left of the lobby's edge while the lobby slides in, and the
+// lobby's entrance, drawn for the widest view, which lies up to 160 units past its right edge
+// in the narrowest one.
 TEST_P(FloorLayout, SoftEdgesFadeInwardsAndHideWhatWaitsBeyond) {
   struct Case {
     const char* symbol;
@@ -259,7 +261,7 @@ TEST_P(FloorLayout, SoftEdgesFadeInwardsAndHideWhatWaitsBeyond) {
     const px::Rect r = edge->getBounds(edge.get());
     EXPECT_LE(r.y, 0);
     EXPECT_GE(r.y + r.height, 320);
-    EXPECT_GE(c.inward > 0 ? -r.x : r.x + r.width, 82) << "reaches beyond the edge";
+    EXPECT_GE(c.inward > 0 ? -r.x : r.x + r.width, 160) << "reaches beyond the edge";
     EXPECT_LE(c.inward > 0 ? r.x + r.width : -r.x, 80) << "keeps to the station's edge";
     s.headless().stepFrames(1);
     auto shot = s.headless().capture();
@@ -269,6 +271,7 @@ TEST_P(FloorLayout, SoftEdgesFadeInwardsAndHideWhatWaitsBeyond) {
       return int(shot->getPixel32(int(x * 2), 320) & 0xFF);
     };
     EXPECT_EQ(grey(-60), 0) << "black beyond";
+    EXPECT_EQ(grey(-158), 0) << "black as far as the lobby's entrance reaches";
     EXPECT_LT(grey(2), 40) << "dark at the edge";
     EXPECT_GT(grey(30), grey(10)) << "lighter inwards";
     EXPECT_GT(grey(60), 250) << "clear past the fade";
@@ -343,7 +346,9 @@ TEST_P(FloorLayout, HudPiecesKeepToTheirPlaces) {
   s.preview("hud" + suffix());
 }
 
-// Every hint's card and pointer lie in the view, the fingers reaching in from their edges.
+// Every hint's card and pointer lie in the view, the fingers reaching in from their edges,
+// and the card keeps clear of the ticket hanging at the right edge (the kitchen's hints come
+// while an order hangs there).
 TEST_P(FloorLayout, HintsLieInTheView) {
   for (const char* h : HINTS) {
     SCOPED_TRACE(h);
@@ -357,6 +362,9 @@ TEST_P(FloorLayout, HintsLieInTheView) {
     EXPECT_LE(r.x + r.width, s.right()) << describe(r);
     EXPECT_GE(r.y, 0) << describe(r);
     EXPECT_LE(r.y + r.height, 320) << describe(r);
+    const px::Rect hanging{s.right() - 50 - 44, 153 - 110, 89, 221};
+    const px::Rect card = boundsIn(clip->findByPath("card"), s.gameOverlay.get());
+    EXPECT_FALSE(overlap(card, hanging)) << "card " << describe(card);
   }
 }
 

@@ -304,13 +304,14 @@ void hanger(cairo_t* cr, int w, int h) {
 // ---- Soft edges of the station slides ------------------------------------------------------
 
 constexpr double BLUR_FADE = 48;    // the soft part, inside the station
-constexpr double BLUR_BEYOND = 100; // black beyond the edge, over the stage's own black
+constexpr double BLUR_BEYOND = 180; // black beyond the edge, over the stage's own black
 
-// 148 x 320: black beyond the station's edge, then fading into the station, so the edge that
+// 228 x 320: black beyond the station's edge, then fading into the station, so the edge that
 // runs across the view during a slide is a soft shadow instead of a cut. The black part hides
-// what a station keeps just past its edge (the lobby's peeking worker waits 82 units left of
-// it while the lobby slides in); it lies over nothing but the stage's black background, since
-// only one station is on the stage at a time.
+// what a station keeps past its edge: the lobby's peeking worker waits 82 units left of it
+// while the lobby slides in, and in the narrowest view the lobby's entrance and its light lie
+// up to 160 units right of it (the room is drawn for the widest view). It lies over nothing
+// but the stage's black background, since only one station is on the stage at a time.
 void blurEdge(cairo_t* cr, int w, int h, bool left) {
   const double edge = left ? BLUR_BEYOND : w - BLUR_BEYOND;
   cairo_rectangle(cr, left ? 0 : edge, 0, BLUR_BEYOND, h);
@@ -340,5 +341,5 @@ ARTGEN_IMAGE("hud_rail", 228, 54, rail);
 ARTGEN_IMAGE("hud_rail_close", 228, 30, closeTab);
 ARTGEN_IMAGE("hud_rail_arrow", 20, 12, hiliteArrow);
 ARTGEN_IMAGE("hud_hanger", 112, 28, hanger);
-ARTGEN_IMAGE("station_blur_left", 148, 320, blurLeft);
-ARTGEN_IMAGE("station_blur_right", 148, 320, blurRight);
+ARTGEN_IMAGE("station_blur_left", 228, 320, blurLeft);
+ARTGEN_IMAGE("station_blur_right", 228, 320, blurRight);
