@@ -224,6 +224,24 @@ TEST_F(SurfaceTarget, OpaquePicturesAreCopiedUntilTheyAreFadedOrSeeThrough) {
   EXPECT_EQ(pixel(2, 2), RED);
 }
 
+// Text is made at the density its scale asks for (a tip badge growing in passes 1.17, say), and
+// its logical size, rounded to whole units, can then reach past the stored pixels: the picture
+// is drawn all the same, whole, at every such density and scale.
+TEST_F(SurfaceTarget, PicturesWhoseUnitsOverrunTheirPixelsAreStillDrawn) {
+  for (double density : {1.0, 1.09375, 1.171875, 0.6875, 1.890625}) {
+    for (double scale : {1.0, 1.16, 0.68}) {
+      clear();
+      auto data = px::BitmapData::create(30, 20, true, RED, density);
+      renderer_->drawBitmap(*data, data->rect(), px::Matrix{scale, 0, 0, scale, 4, 4}, 1, true, true);
+      int lit = 0;
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) lit += pixel(x, y) == RED;
+      const double expected = 30 * scale * 20 * scale;
+      EXPECT_NEAR(lit, expected, expected * 0.12) << "density " << density << ", scale " << scale;
+    }
+  }
+}
+
 TEST_F(SurfaceTarget, DroppedTexturesAreUploadedAgain) {
   auto data = px::BitmapData::create(8, 8, true, RED);
   renderer_->drawBitmap(*data, data->rect(), {}, 1, false, false);

@@ -1,5 +1,6 @@
 #include "SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -130,9 +131,13 @@ void SdlRenderer::drawBitmap(const px::BitmapData& data, const px::Rect& srcRect
   }
   // The quad covers src in the data's logical space, so `m` applies unchanged; the texture
   // coordinates are the same fractions of its stored pixels.
+  // The logical size is the stored size over the density rounded to whole units, so at a
+  // density like 1.17 it can reach a little past the stored pixels: the coordinates are held
+  // to the texture (SDL draws nothing for a quad that samples beyond it).
   const float w = float(data.pixelWidth() / dd), h = float(data.pixelHeight() / dd);
-  quad(vertices_, src, mm, SDL_Color{255, 255, 255, a}, float(src.x) / w, float(src.y) / h,
-       float(src.right()) / w, float(src.bottom()) / h);
+  const auto inside = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+  quad(vertices_, src, mm, SDL_Color{255, 255, 255, a}, inside(float(src.x) / w), inside(float(src.y) / h),
+       inside(float(src.right()) / w), inside(float(src.bottom()) / h));
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
