@@ -20,25 +20,10 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "screens/GrillScreen.h"
 #include "screens/OrderScreen.h"
+#include "SoftwareTarget.h"
 
 namespace ph::test {
 namespace {
-
-struct SoftwareTarget {
-  SoftwareTarget(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<px::sdl::SdlRenderer>(sdl);
-  }
-  ~SoftwareTarget() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* sdl;
-  std::unique_ptr<px::sdl::SdlRenderer> renderer;
-};
 
 // A rank-8 day of eight customers: five orders taken (so the wait and leave lines fill while
 // the rest queue), three more tickets, nine patties on the grid, and at the build station a

@@ -10,6 +10,7 @@
 #include "platform/TextField.h"
 #include "platform/sdl/Headless.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "SoftwareTarget.h"
 
 namespace {
 
@@ -102,22 +103,6 @@ struct Scene {
   }
   px::sdl::Headless harness;
   std::vector<px::TextFieldPtr> texts;
-};
-
-struct SoftwareTarget {
-  SoftwareTarget(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<px::sdl::SdlRenderer>(sdl);
-  }
-  ~SoftwareTarget() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* sdl;
-  std::unique_ptr<px::sdl::SdlRenderer> renderer;
 };
 
 // One whole frame: a tick, then the stage drawn by the software renderer at 960 x 640,

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include "data/UserData.h"
+#include "managers/BitmapManager.h"
 #include "managers/SoundManager.h"
+#include "models/CachedBitmapSheet.h"
 #include "platform/RecordStore.h"
 #include "platform/SymbolLibrary.h"
 
@@ -60,6 +62,17 @@ GameWorld::~GameWorld() {
 
 void GameWorld::pump(int turns) {
   for (int i = 0; i < turns; ++i) runtime().pump();
+}
+
+void GameWorld::loadSharedSheets() {
+  for (auto& sheet : game->bitmapManager->cachedSheets) sheet->setupBitmaps();
+  for (int i = 0; i < 1000; ++i) {
+    bool all = true;
+    for (auto& sheet : game->bitmapManager->cachedSheets) all = all && sheet->bitmaps.has_value();
+    if (all) return;
+    pump();
+  }
+  ADD_FAILURE() << "the shared sheets did not load";
 }
 
 bool GameWorld::tap(const px::DisplayObjectPtr& object, int pointer) {

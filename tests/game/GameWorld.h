@@ -57,6 +57,9 @@ class GameWorld {
   void frames(int n) { headless.stepFrames(n); }
   // Turns of the loop without a frame (posted completions, due timers, releases).
   void pump(int turns = 1);
+  // Asks every shared sheet of the sheet cache to load and pumps the loop until all have
+  // their frames (as the splash screen's loading does); a test failure when they never do.
+  void loadSharedSheets();
 
   // Presses and releases the centre of the object's visible bounds; false when the press
   // does not reach the object there (hidden, covered or absent).

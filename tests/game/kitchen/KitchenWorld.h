@@ -32,7 +32,7 @@ struct KitchenOptions {
 class KitchenWorld : public GameWorld {
  public:
   explicit KitchenWorld(const KitchenOptions& o = {}) : GameWorld(worldOptions(o)) {
-    loadSheets();
+    loadSharedSheets();
     UserData& user = *game->userData;
     user.createNewSlot(1, "Ann", "dovran");
     user.currentDay = o.day;
@@ -91,16 +91,6 @@ class KitchenWorld : public GameWorld {
     w.width = o.width;
     w.height = o.height;
     return w;
-  }
-  void loadSheets() {
-    for (auto& sheet : game->bitmapManager->cachedSheets) sheet->setupBitmaps();
-    for (int i = 0; i < 1000; ++i) {
-      bool all = true;
-      for (auto& sheet : game->bitmapManager->cachedSheets) all = all && sheet->bitmaps.has_value();
-      if (all) return;
-      pump();
-    }
-    FAIL() << "the shared sheets did not load";
   }
 };
 

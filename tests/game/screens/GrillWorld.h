@@ -31,7 +31,7 @@ struct GrillOptions {
 class GrillWorld : public GameWorld {
  public:
   explicit GrillWorld(const GrillOptions& o = {}) : GameWorld(worldOptions(o)) {
-    loadSheets();
+    loadSharedSheets();
     UserData& user = *game->userData;
     user.createNewSlot(1, "Ann", "dovran");
     user.currentDay = o.day;
@@ -102,16 +102,6 @@ class GrillWorld : public GameWorld {
     w.height = o.height;
     w.touch = o.touch;
     return w;
-  }
-  void loadSheets() {
-    for (auto& sheet : game->bitmapManager->cachedSheets) sheet->setupBitmaps();
-    for (int i = 0; i < 1000; ++i) {
-      bool all = true;
-      for (auto& sheet : game->bitmapManager->cachedSheets) all = all && sheet->bitmaps.has_value();
-      if (all) return;
-      pump();
-    }
-    FAIL() << "the shared sheets did not load";
   }
 };
 
