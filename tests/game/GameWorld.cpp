@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 #include "data/UserData.h"
@@ -62,6 +64,13 @@ GameWorld::~GameWorld() {
 
 void GameWorld::pump(int turns) {
   for (int i = 0; i < turns; ++i) runtime().pump();
+}
+
+void GameWorld::screenshotIfAsked(const std::string& name) {
+  const char* folder = std::getenv("PATTYHAUS_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(headless.screenshot((std::filesystem::path(folder) / (name + ".png")).string()));
 }
 
 void GameWorld::loadSharedSheets() {

@@ -79,6 +79,10 @@ class GameWorld {
   // Writes a record of a slot straight to the store.
   void writeSlot(int slot, const px::Record& record);
 
+  // With PATTYHAUS_SCREENSHOTS naming a folder, writes the stage as drawn now there as
+  // <name>.png (the pictures in docs/screenshots are made this way); otherwise nothing.
+  void screenshotIfAsked(const std::string& name);
+
  private:
   std::filesystem::path assets_;
   bool ownAssets_ = false;

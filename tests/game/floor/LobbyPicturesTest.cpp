@@ -4,8 +4,6 @@
 // With PATTYHAUS_SCREENSHOTS set to a folder, each scene is written there as a PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "FloorWorld.h"
@@ -19,13 +17,6 @@
 
 namespace ph::test {
 namespace {
-
-void picture(FloorWorld& floor, const std::string& name) {
-  const char* folder = std::getenv("PATTYHAUS_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(floor.world.headless.screenshot((std::filesystem::path(folder) / (name + ".png")).string()));
-}
 
 // The front customer orders (as the take-order view has it) and walks out.
 void takeFrontOrder(CustomerManager& customers) {
@@ -75,7 +66,7 @@ TEST(LobbyPictures, ABusyDayWithTheFurnitureBought) {
   EXPECT_EQ(customers.orderline.size(), 3u);
   EXPECT_EQ(customers.leaveline.size(), 1u);
   EXPECT_EQ(customers.waitline.size(), 2u);
-  picture(floor, "lobby-busy");
+  floor.world.screenshotIfAsked("lobby-busy");
 }
 
 TEST(LobbyPictures, EveryPieceOfFurnitureBought) {
@@ -88,7 +79,7 @@ TEST(LobbyPictures, EveryPieceOfFurnitureBought) {
   customers.spawnCustomer();
   ASSERT_TRUE(floor.framesUntil([&] { return !customers.orderline.back()->isWalking; }, 400));
   floor.world.frames(10);
-  picture(floor, "lobby-furniture");
+  floor.world.screenshotIfAsked("lobby-furniture");
 }
 
 // The ribbon is drawn when a day starts and holds for the three days after the critic's
@@ -122,7 +113,7 @@ TEST(LobbyPictures, TheDayAfterTheCriticWithTheRibbon) {
   EXPECT_EQ(customers.orderline.size(), 1u);
   EXPECT_EQ(customers.leaveline.size(), 1u);
   EXPECT_EQ(customers.waitline.size(), 1u);
-  picture(floor, "lobby-ribbon");
+  floor.world.screenshotIfAsked("lobby-ribbon");
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // With PATTYHAUS_SCREENSHOTS set to a folder, each scene is written there as a PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "FloorWorld.h"
@@ -20,13 +18,6 @@
 
 namespace ph::test {
 namespace {
-
-void picture(FloorWorld& floor, const std::string& name) {
-  const char* folder = std::getenv("PATTYHAUS_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(floor.world.headless.screenshot((std::filesystem::path(folder) / (name + ".png")).string()));
-}
 
 class OrderPictures : public ::testing::Test {
  protected:
@@ -69,7 +60,7 @@ TEST_F(OrderPictures, MidOrderTheRailAndTheZoomRow) {
     EXPECT_EQ(ticket.coverParts[row]->visible, row > 2) << row;
   }
   EXPECT_TRUE(takeOrder().bubble()->visible);
-  picture(floor, "takeorder-midorder");
+  floor.world.screenshotIfAsked("takeorder-midorder");
   finishOrder();
 
   // Back in the lobby with four tickets: the fourth hangs, the rail shows all four.
@@ -77,12 +68,12 @@ TEST_F(OrderPictures, MidOrderTheRailAndTheZoomRow) {
   TicketManager& tickets = *floor.game().ticketManager;
   ASSERT_EQ(tickets.tickets.size(), 4u);
   EXPECT_EQ(hud().hiliteArrow()->x, tickets.tickets[3]->smallClip->x);
-  picture(floor, "hud-rail");
+  floor.world.screenshotIfAsked("hud-rail");
 
   hud().clickZoomTickets();
   floor.world.frames(12);
   for (const auto& t : tickets.tickets) EXPECT_FALSE(t->isMoving);
-  picture(floor, "hud-zoomrow");
+  floor.world.screenshotIfAsked("hud-zoomrow");
 }
 
 }  // namespace

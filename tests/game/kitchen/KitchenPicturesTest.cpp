@@ -4,8 +4,6 @@
 // With PATTYHAUS_SCREENSHOTS set to a folder, each scene is written there as a PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "floor/FloorWorld.h"
@@ -16,13 +14,6 @@
 
 namespace ph::test {
 namespace {
-
-void screenshot(px::sdl::Headless& headless, const std::string& name) {
-  const char* folder = std::getenv("PATTYHAUS_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(headless.screenshot((std::filesystem::path(folder) / (name + ".png")).string()));
-}
 
 TEST(KitchenPictures, TheBuildStationMidBuildWithTheRowGliding) {
   KitchenWorld w({.day = 12, .beforeDay = [](UserData& user) {
@@ -74,7 +65,7 @@ TEST(KitchenPictures, TheBuildStationMidBuildWithTheRowGliding) {
   EXPECT_NE(build.scrollSpeed, 0) << "the row glides";
   EXPECT_TRUE(w.burger().parts.back().isDropping()) << "the onion still falls";
   EXPECT_EQ(w.burger().parts.size(), 6u);
-  screenshot(w.headless, "build_station_mid_build");
+  w.screenshotIfAsked("build_station_mid_build");
 }
 
 TEST(KitchenPictures, TheServingStationWithTheGradeBubblesAndTheCoins) {
@@ -90,7 +81,7 @@ TEST(KitchenPictures, TheServingStationWithTheGradeBubblesAndTheCoins) {
     if (taken || serving.currentStep != "tip" || serving.waitTimer != 4) return;
     EXPECT_FALSE(serving.coinBitmaps.empty());
     EXPECT_EQ(serving.bubbles->currentFrame(), serving.bubbles->totalFrames());
-    screenshot(floor.world.headless, "serving_station_grades_and_coins");
+    floor.world.screenshotIfAsked("serving_station_grades_and_coins");
     taken = true;
   };
   ASSERT_TRUE(player.playDay());

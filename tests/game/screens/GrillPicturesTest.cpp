@@ -4,21 +4,12 @@
 // With PATTYHAUS_SCREENSHOTS set to a folder, the scene is written there as a PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "GrillWorld.h"
 
 namespace ph::test {
 namespace {
-
-void picture(GrillWorld& w, const std::string& name) {
-  const char* folder = std::getenv("PATTYHAUS_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(w.headless.screenshot((std::filesystem::path(folder) / (name + ".png")).string()));
-}
 
 TEST(GrillPictures, AFullGrillAtMixedDonenessWithTimersRinging) {
   GrillWorld w({.upgrades = {"boostbutton", "raretimer", "mediumtimer", "welltimer"}});
@@ -49,7 +40,7 @@ TEST(GrillPictures, AFullGrillAtMixedDonenessWithTimersRinging) {
   EXPECT_EQ(grill.alarmsRunning, 2);
   EXPECT_DOUBLE_EQ(w.loopVolume(grill.alarmSound), 0.7);
   EXPECT_TRUE(grill.booster_btn->visible);
-  picture(w, "grill");
+  w.screenshotIfAsked("grill");
 }
 
 }  // namespace
