@@ -36,9 +36,6 @@ constexpr double LOWER_SIDE_Y = 24;
 constexpr int LAST_ALARM_FRAME = 9;
 constexpr int FIRST_ALARM_FRAME = 2;
 
-px::BitmapPtr sheetBitmap(const CachedBitmapSheet* sheet, int frame) {
-  return px::make<px::Bitmap>(sheet ? sheet->getBitmapData(frame) : nullptr, px::PixelSnapping::Auto, true);
-}
 }  // namespace
 
 BurgerPatty::BurgerPatty(GameModule& game, px::ContainerPtr holder, double x, double y, bool startDragging,
@@ -62,7 +59,7 @@ double BurgerPatty::gameplayTimer() const {
 }
 
 void BurgerPatty::setSheetFrame(const px::BitmapPtr& bitmap, const CachedBitmapSheet* sheet, int frame) {
-  if (bitmap) bitmap->bitmapData = sheet ? sheet->getBitmapData(frame) : nullptr;
+  CachedBitmapSheet::showFrame(bitmap, sheet, frame);
 }
 
 // ---- Set-up -------------------------------------------------------------------------------
@@ -75,8 +72,8 @@ void BurgerPatty::setupBurger(bool startDragging, const px::Event* press) {
   BitmapManager& sheets = *gameObj->bitmapManager;
   topCachedSheet = sheets.getCachedSheet("burger_top_sheet");
   bottomCachedSheet = sheets.getCachedSheet("burger_bottom_sheet");
-  topBitmap = sheetBitmap(topCachedSheet, 0);
-  bottomBitmap = sheetBitmap(bottomCachedSheet, 0);
+  topBitmap = CachedBitmapSheet::newBitmap(topCachedSheet, 0);
+  bottomBitmap = CachedBitmapSheet::newBitmap(bottomCachedSheet, 0);
   bottomBitmap->y = LOWER_SIDE_Y;
   // Behind the art's children, the lower side in front of the upper one.
   clip->addChildAt(topBitmap, 0);
@@ -103,32 +100,32 @@ void BurgerPatty::setupCookTimer() {
   timerRangeSheet = sheets.getCachedSheet("timer_range_sheet");
   timerFlipMeterSheet = sheets.getCachedSheet("timer_flipmeter_sheet");
 
-  bgBitmap = sheetBitmap(timerBGSheet, 0);
+  bgBitmap = CachedBitmapSheet::newBitmap(timerBGSheet, 0);
   bgBitmap->x = FACE_AT.x;
   bgBitmap->y = FACE_AT.y;
   timerClip->addChildAt(bgBitmap, 0);
 
-  rangeBitmap = sheetBitmap(timerRangeSheet, 0);
+  rangeBitmap = CachedBitmapSheet::newBitmap(timerRangeSheet, 0);
   rangeBitmap->x = RANGE_AT.x;
   rangeBitmap->y = RANGE_AT.y;
   range->addChild(rangeBitmap);
   range->rotation = rangeRotation;
 
-  dialBitmap = sheetBitmap(sheets.getCachedSheet("timer_dial_sheet"), 0);
+  dialBitmap = CachedBitmapSheet::newBitmap(sheets.getCachedSheet("timer_dial_sheet"), 0);
   dialBitmap->x = HAND_AT.x;
   dialBitmap->y = HAND_AT.y;
   dial->addChild(dialBitmap);
 
-  flipCircleBitmap = sheetBitmap(sheets.getCachedSheet("timer_flipcircle_sheet"), 0);
+  flipCircleBitmap = CachedBitmapSheet::newBitmap(sheets.getCachedSheet("timer_flipcircle_sheet"), 0);
   flipCircleBitmap->x = CIRCLE_AT.x;
   flipCircleBitmap->y = CIRCLE_AT.y;
   timerClip->addChild(flipCircleBitmap);
-  flipBottomBitmap = sheetBitmap(timerFlipMeterSheet, 0);
+  flipBottomBitmap = CachedBitmapSheet::newBitmap(timerFlipMeterSheet, 0);
   flipBottomBitmap->x = FLIP_BOTTOM_AT.x;
   flipBottomBitmap->y = FLIP_BOTTOM_AT.y;
   flipBottomBitmap->rotation = 180;
   timerClip->addChild(flipBottomBitmap);
-  flipTopBitmap = sheetBitmap(timerFlipMeterSheet, 0);
+  flipTopBitmap = CachedBitmapSheet::newBitmap(timerFlipMeterSheet, 0);
   flipTopBitmap->x = FLIP_TOP_AT.x;
   flipTopBitmap->y = FLIP_TOP_AT.y;
   timerClip->addChild(flipTopBitmap);
@@ -487,7 +484,7 @@ void BurgerPatty::addAlertTimer(int newType) {
   gameObj->soundManager->playCachedSound("release_button.wav");
   Tracer::debug("ADD A TIMER!: " + std::to_string(newType));
   alertTimerSheet = gameObj->bitmapManager->getCachedSheet(GrillScreen::timerSheetName(newType));
-  alertTimerBitmap = sheetBitmap(alertTimerSheet, 1);
+  alertTimerBitmap = CachedBitmapSheet::newBitmap(alertTimerSheet, 1);
   alertTimerBitmap->x = ALARM_TIMER_AT.x;
   alertTimerBitmap->y = ALARM_TIMER_AT.y;
   timerClip->addChild(alertTimerBitmap);

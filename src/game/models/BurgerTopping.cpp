@@ -91,7 +91,7 @@ void BurgerTopping::setupTopping(const std::shared_ptr<Burger>& burger) {
 
 void BurgerTopping::showFrame(int frame) {
   shownFrame_ = frame;
-  bitmap->bitmapData = cachedBitmapSheet ? cachedBitmapSheet->getBitmapData(frame) : nullptr;
+  CachedBitmapSheet::showFrame(bitmap, cachedBitmapSheet, frame);
 }
 
 double BurgerTopping::getCenter() const { return bitmap ? bitmap->x + bitmap->width() / 2 : x; }

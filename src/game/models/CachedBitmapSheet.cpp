@@ -52,6 +52,14 @@ void CachedBitmapSheet::changeSheetInfo(std::string name, double width, double h
   }
 }
 
+px::BitmapPtr CachedBitmapSheet::newBitmap(const CachedBitmapSheet* sheet, int frame) {
+  return px::make<px::Bitmap>(sheet ? sheet->getBitmapData(frame) : nullptr, px::PixelSnapping::Auto, true);
+}
+
+void CachedBitmapSheet::showFrame(const px::BitmapPtr& bitmap, const CachedBitmapSheet* sheet, int frame) {
+  if (bitmap) bitmap->bitmapData = sheet ? sheet->getBitmapData(frame) : nullptr;
+}
+
 px::BitmapDataPtr CachedBitmapSheet::getBitmapData(int frame) const {
   if (!bitmaps || frame < 0 || frame >= static_cast<int>(bitmaps->size())) return nullptr;
   return (*bitmaps)[frame];

@@ -56,6 +56,10 @@ class CachedBitmapSheet {
                        int totalFrames = 1, Completion completion = nullptr);
   // nullptr before the first cut, at or beyond the frame count, and for a frame left out.
   px::BitmapDataPtr getBitmapData(int frame) const;
+  // A frame of a sheet that may be missing (nullptr then): shown in a new smoothed bitmap, or
+  // put into an existing one (which then shows nothing for a missing sheet or frame).
+  static px::BitmapPtr newBitmap(const CachedBitmapSheet* sheet, int frame);
+  static void showFrame(const px::BitmapPtr& bitmap, const CachedBitmapSheet* sheet, int frame);
   void destroy();
 
  private:

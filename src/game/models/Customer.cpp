@@ -126,11 +126,11 @@ void Customer::enterLobby() {
 }
 
 void Customer::showFigureFrame(int frame) {
-  lobbyBitmap->bitmapData = lobbyBitmapSheet ? lobbyBitmapSheet->getBitmapData(frame) : nullptr;
+  CachedBitmapSheet::showFrame(lobbyBitmap, lobbyBitmapSheet.get(), frame);
 }
 
 void Customer::showPortraitFrame(int frame) {
-  orderBitmap->bitmapData = orderBitmapSheet ? orderBitmapSheet->getBitmapData(frame) : nullptr;
+  CachedBitmapSheet::showFrame(orderBitmap, orderBitmapSheet.get(), frame);
 }
 
 bool Customer::atFrontOfOrderLine() const {

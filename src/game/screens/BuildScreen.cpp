@@ -40,9 +40,6 @@ constexpr double STILL_RELEASE_SPEED = 3;
 constexpr double ROW_DRAG_BOUND = 500000;
 constexpr double TOPPING_REFILL_LIFT = 40;
 
-px::BitmapPtr sheetBitmap(const CachedBitmapSheet* sheet, int frame) {
-  return px::make<px::Bitmap>(sheet ? sheet->getBitmapData(frame) : nullptr, px::PixelSnapping::Auto, true);
-}
 
 // Half-way towards `target`, to the whole unit, onto it once within two.
 double easeHalfRounded(double at, double target) {
@@ -129,7 +126,7 @@ void BuildScreen::setupToppingBins() {
   for (const char* type : possibleToppings) {
     if (!user.hasTopping(type)) continue;
     toppingBinTypes.emplace_back(type);
-    binToppings.push_back(sheetBitmap(sheets.getCachedSheet(std::string("build_") + type), binToppingFrame(type)));
+    binToppings.push_back(CachedBitmapSheet::newBitmap(sheets.getCachedSheet(std::string("build_") + type), binToppingFrame(type)));
   }
   if (toppingBinTypes.size() < numBins) {
     Tracer::warn("The build station has " + std::to_string(toppingBinTypes.size()) +
@@ -140,9 +137,9 @@ void BuildScreen::setupToppingBins() {
   CachedBitmapSheet* doorSheet = sheets.getCachedSheet("build_bin_door_sheet");
   CachedBitmapSheet* glassSheet = sheets.getCachedSheet("build_bin_glass_sheet");
   for (int b = 0; b < numBins; ++b) {
-    binClips[b] = sheetBitmap(bodySheet, 0);
-    binDoors[b] = sheetBitmap(doorSheet, 0);
-    binWindows[b] = sheetBitmap(glassSheet, 0);
+    binClips[b] = CachedBitmapSheet::newBitmap(bodySheet, 0);
+    binDoors[b] = CachedBitmapSheet::newBitmap(doorSheet, 0);
+    binWindows[b] = CachedBitmapSheet::newBitmap(glassSheet, 0);
     binClips[b]->x = b * binSpacing;
     binClips[b]->y = 0;
     binDoors[b]->x = binClips[b]->x + doorPadding;

@@ -270,7 +270,7 @@ void GameHUD::slideTopPanel() {
 
 void GameHUD::runBlinker(bool running, int& frame, CachedBitmapSheet* sheet, const px::BitmapPtr& bitmap) {
   if (running) {
-    bitmap->bitmapData = sheet ? sheet->getBitmapData(frame) : nullptr;
+    CachedBitmapSheet::showFrame(bitmap, sheet, frame);
     frame = (frame + 1) % BLINK_FRAMES;
   } else if (bitmap->bitmapData) {
     bitmap->bitmapData = nullptr;
@@ -497,7 +497,7 @@ void GameHUD::showCustomerAlert() {
   if (currentStation != "order" && transitionToScreen != "order") {
     isShowingDoorbell = true;
     doorbellFrame = 0;
-    doorbellBitmap->bitmapData = doorbellSheet ? doorbellSheet->getBitmapData(doorbellFrame) : nullptr;
+    CachedBitmapSheet::showFrame(doorbellBitmap, doorbellSheet, doorbellFrame);
   }
   game.soundManager->playCachedSound("doorchime.wav");
 }
@@ -507,7 +507,7 @@ void GameHUD::showTimerAlert(int /*doneness*/) {
   if (currentStation == "grill" || transitionToScreen == "grill") return;
   isShowingGrillAlert = true;
   grillAlertFrame = 0;
-  grillAlarmBitmap->bitmapData = grillAlarmSheet ? grillAlarmSheet->getBitmapData(grillAlertFrame) : nullptr;
+  CachedBitmapSheet::showFrame(grillAlarmBitmap, grillAlarmSheet, grillAlertFrame);
 }
 
 void GameHUD::hideTimerAlerts() {

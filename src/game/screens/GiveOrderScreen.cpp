@@ -39,12 +39,6 @@ constexpr int WORKER_FRAME = 4;
 constexpr double JAR_FULL_TIPS = 3000;
 constexpr int JAR_FRAMES = 9;
 
-px::BitmapPtr sheetBitmap(const CachedBitmapSheet* sheet, int frame) {
-  return px::make<px::Bitmap>(sheet ? sheet->getBitmapData(frame) : nullptr, px::PixelSnapping::Auto, true);
-}
-void showFrame(const px::BitmapPtr& bitmap, const CachedBitmapSheet* sheet, int frame) {
-  if (bitmap) bitmap->bitmapData = sheet ? sheet->getBitmapData(frame) : nullptr;
-}
 CachedBitmapSheet* sheetOf(GameModule& game, const std::string& name) {
   return game.bitmapManager->getCachedSheet(name);
 }
@@ -107,16 +101,16 @@ void GiveOrderScreen::setupScreen() {
   starburst->gotoAndStop(1);
 
   backdropSheet = sheetOf(game, "order_backdrop_sheet");
-  backdropBitmap = sheetBitmap(backdropSheet, 0);
+  backdropBitmap = CachedBitmapSheet::newBitmap(backdropSheet, 0);
   backdropBitmap->x = BACKDROP_X;
   clip->addChildAt(backdropBitmap, 0);
 
-  sealBitmap = sheetBitmap(sheetOf(game, "order_seal_sheet"), 0);
+  sealBitmap = CachedBitmapSheet::newBitmap(sheetOf(game, "order_seal_sheet"), 0);
   sealBitmap->x = sealX;
   sealBitmap->y = sealY;
   sealBitmap->visible = false;
   burgerholder->addChild(sealBitmap);
-  largeSealBitmap = sheetBitmap(sheetOf(game, "order_largeseal_sheet"), 0);
+  largeSealBitmap = CachedBitmapSheet::newBitmap(sheetOf(game, "order_largeseal_sheet"), 0);
   largeSealBitmap->x = largeSealX;
   largeSealBitmap->y = largeSealStartY;
   largeSealBitmap->visible = false;
@@ -124,14 +118,14 @@ void GiveOrderScreen::setupScreen() {
 
   starSheet = sheetOf(game, "order_star_sheet");
   for (int i = 0; i < maxStars; ++i) {
-    starBitmaps[i] = sheetBitmap(starSheet, 0);
+    starBitmaps[i] = CachedBitmapSheet::newBitmap(starSheet, 0);
     starBitmaps[i]->x = starX + starSpacing * i;
     starBitmaps[i]->y = starY;
     starBitmaps[i]->visible = false;
     clip->addChild(starBitmaps[i]);
   }
 
-  tipjarBitmap = sheetBitmap(sheetOf(game, "order_tipjar_sheet"), 0);
+  tipjarBitmap = CachedBitmapSheet::newBitmap(sheetOf(game, "order_tipjar_sheet"), 0);
   tipjarBitmap->x = game.OFFSCREEN_RIGHT - JAR_FROM_RIGHT;
   tipjarBitmap->y = jarStartY;
   burgerholder->addChild(tipjarBitmap);
@@ -141,7 +135,7 @@ void GiveOrderScreen::setupScreen() {
   coinLeftX = game.OFFSCREEN_RIGHT - coinStartX;
 
   const std::string worker = game.userData->whichCharacter == "dovran" ? "dovran_takeorder_sheet" : "selwa_takeorder_sheet";
-  workerBitmap = sheetBitmap(sheetOf(game, worker), WORKER_FRAME);
+  workerBitmap = CachedBitmapSheet::newBitmap(sheetOf(game, worker), WORKER_FRAME);
   workerBitmap->x = game.OFFSCREEN_LEFT - WORKER_FROM_LEFT;
   workerBitmap->y = WORKER_Y;
   clip->addChild(workerBitmap);
@@ -190,11 +184,11 @@ void GiveOrderScreen::startPresentation() {
     showStarFrame(i, wonStarFrame(seal));
   }
   sealBitmap->visible = seal > 0;
-  if (seal > 0) showFrame(sealBitmap, sheetOf(game, "order_seal_sheet"), seal - 1);
+  if (seal > 0) CachedBitmapSheet::showFrame(sealBitmap, sheetOf(game, "order_seal_sheet"), seal - 1);
   largeSealBitmap->visible = false;
 
   const double timer = game.controls ? game.controls->gameplayTimer : 0;
-  showFrame(backdropBitmap, backdropSheet, backdropFrame(timer, game.timePerDay));
+  CachedBitmapSheet::showFrame(backdropBitmap, backdropSheet, backdropFrame(timer, game.timePerDay));
 
   currentStep = "look";
   waitTimer = 0;
@@ -276,7 +270,7 @@ void GiveOrderScreen::determineAccuracy() {
   coinBitmaps.clear();
   CachedBitmapSheet* coinSheet = sheetOf(game, "order_coin_sheet");
   for (int k = 0; k < coinFrame; ++k) {
-    px::BitmapPtr coin = sheetBitmap(coinSheet, k % 2);
+    px::BitmapPtr coin = CachedBitmapSheet::newBitmap(coinSheet, k % 2);
     coin->x = coinLeftX + MathUtility::roundHalfUp(game.random() * coinRangeX);
     coin->y = coinStartY - coinYspacingMin * k - MathUtility::roundHalfUp(game.random() * coinYspacingMin);
     burgerholder->addChild(coin);
@@ -352,7 +346,7 @@ void GiveOrderScreen::react() {
       if (seal < 3) {
         user.earnCustomerSeal(type, seal + 1);
         user.earnCustomerStar(type, 0);
-        showFrame(largeSealBitmap, sheetOf(game, "order_largeseal_sheet"), seal);
+        CachedBitmapSheet::showFrame(largeSealBitmap, sheetOf(game, "order_largeseal_sheet"), seal);
         largeSealBitmap->y = largeSealStartY;
         largeSealBitmap->visible = true;
         isRevealingSeal = true;
@@ -389,7 +383,7 @@ void GiveOrderScreen::stopDrumroll() {
   drumrollSound = {};
 }
 
-void GiveOrderScreen::showStarFrame(int star, int frame) { showFrame(starBitmaps[star], starSheet, frame); }
+void GiveOrderScreen::showStarFrame(int star, int frame) { CachedBitmapSheet::showFrame(starBitmaps[star], starSheet, frame); }
 
 void GiveOrderScreen::handleAnimations() {
   if (isRevealingStar) {
@@ -450,7 +444,7 @@ void GiveOrderScreen::handleAnimations() {
 }
 
 void GiveOrderScreen::adjustJarCoins() {
-  showFrame(tipjarBitmap, sheetOf(*gameObj, "order_tipjar_sheet"), jarFrame(gameObj->userData->getTipsToday()));
+  CachedBitmapSheet::showFrame(tipjarBitmap, sheetOf(*gameObj, "order_tipjar_sheet"), jarFrame(gameObj->userData->getTipsToday()));
   isBouncingJar = true;
   jarBounceTimer = 0;
 }

@@ -34,12 +34,6 @@ constexpr px::Point STAND_SHADOW_AT{13, 41};
 // A dragged timer's picture hangs this far up and left of the finger.
 constexpr double DRAGGED_TIMER_OFFSET = -30;
 
-px::BitmapPtr sheetBitmap(const CachedBitmapSheet* sheet, int frame) {
-  return px::make<px::Bitmap>(sheet ? sheet->getBitmapData(frame) : nullptr, px::PixelSnapping::Auto, true);
-}
-void showFrame(const px::BitmapPtr& bitmap, const CachedBitmapSheet* sheet, int frame) {
-  if (bitmap) bitmap->bitmapData = sheet ? sheet->getBitmapData(frame) : nullptr;
-}
 }  // namespace
 
 GrillScreen::GrillScreen(GameModule& game) : StationScreen(game, "grill") { setupScreen(); }
@@ -91,8 +85,8 @@ void GrillScreen::setupScreen() {
   BitmapManager& sheets = *gameObj->bitmapManager;
   finishedBinSheet = sheets.getCachedSheet("build_finished_bin_sheet");
   trashBinSheet = sheets.getCachedSheet("build_trash_bin_sheet");
-  finishedBinBitmap = sheetBitmap(finishedBinSheet, 0);
-  trashBinBitmap = sheetBitmap(trashBinSheet, 0);
+  finishedBinBitmap = CachedBitmapSheet::newBitmap(finishedBinSheet, 0);
+  trashBinBitmap = CachedBitmapSheet::newBitmap(trashBinSheet, 0);
   finished->addChild(finishedBinBitmap);
   trash->addChild(trashBinBitmap);
 }
@@ -115,7 +109,7 @@ void GrillScreen::buildGrease() {
   for (int r = 0; r < grillAmountHigh; ++r) {
     for (int c = 0; c < grillAmountWide; ++c) {
       grillArray[r][c] = nullptr;
-      px::BitmapPtr grease = sheetBitmap(cachedGreaseSheet, 0);
+      px::BitmapPtr grease = CachedBitmapSheet::newBitmap(cachedGreaseSheet, 0);
       grease->x = greaseStartX + c * grillSizingX;
       grease->y = greaseStartY + r * grillSizingY;
       greaseholder->addChild(grease);
@@ -129,11 +123,11 @@ px::ContainerPtr GrillScreen::makeTimerStand(int timerType, double x, double y, 
                                              px::BitmapPtr& shadow) {
   BitmapManager& sheets = *gameObj->bitmapManager;
   auto stand = px::make<px::Container>();
-  shadow = sheetBitmap(sheets.getCachedSheet("grill_timer_shadow"), 0);
+  shadow = CachedBitmapSheet::newBitmap(sheets.getCachedSheet("grill_timer_shadow"), 0);
   shadow->x = STAND_SHADOW_AT.x;
   shadow->y = STAND_SHADOW_AT.y;
   stand->addChild(shadow);
-  timerBitmap = sheetBitmap(sheets.getCachedSheet(timerSheetName(timerType)), 0);
+  timerBitmap = CachedBitmapSheet::newBitmap(sheets.getCachedSheet(timerSheetName(timerType)), 0);
   stand->addChild(timerBitmap);
   stand->x = x;
   stand->y = y;
@@ -217,7 +211,7 @@ void GrillScreen::updateSizzle() {
 void GrillScreen::updateBins() {
   auto step = [](bool& animating, int& index, const px::BitmapPtr& bitmap, const CachedBitmapSheet* sheet) {
     if (!animating) return;
-    showFrame(bitmap, sheet, FINISHED_FRAMES[index]);
+    CachedBitmapSheet::showFrame(bitmap, sheet, FINISHED_FRAMES[index]);
     if (++index >= static_cast<int>(FINISHED_FRAMES.size())) {
       animating = false;
       index = 0;
@@ -233,7 +227,7 @@ void GrillScreen::updateGrease() {
     for (int c = 0; c < grillAmountWide; ++c) {
       int& k = greaseFrameArray[r][c];
       k = greaseStep(k, !isGrillFree(c, r), isBoosting);
-      showFrame(greaseArray[r][c], cachedGreaseSheet, greaseFrame(k));
+      CachedBitmapSheet::showFrame(greaseArray[r][c], cachedGreaseSheet, greaseFrame(k));
     }
   }
 }
@@ -368,7 +362,7 @@ void GrillScreen::grabTimer(const px::Event& press, int timerType) {
   if (!acceptsPresses() || isDraggingTimer) return;
   gameObj->soundManager->playCachedSound("grabtopping.wav");
   draggingWhichTimerType = timerType;
-  draggingTimer = sheetBitmap(gameObj->bitmapManager->getCachedSheet(timerSheetName(timerType)), 0);
+  draggingTimer = CachedBitmapSheet::newBitmap(gameObj->bitmapManager->getCachedSheet(timerSheetName(timerType)), 0);
   draggingTimer->x = draggingTimer->y = DRAGGED_TIMER_OFFSET;
   draggingTimerClip = px::make<px::Container>();
   draggingTimerClip->mouseEnabled = false;

@@ -262,7 +262,7 @@ void TakeOrderScreen::sayLayer(int layer) {
 void TakeOrderScreen::showItem(const OrderLayer& layer) {
   const ItemPicture picture = itemPictureFor(layer);
   CachedBitmapSheet* sheet = gameObj->bitmapManager->getCachedSheet(picture.sheet);
-  toppingBitmap->bitmapData = sheet ? sheet->getBitmapData(picture.frame) : nullptr;
+  CachedBitmapSheet::showFrame(toppingBitmap, sheet, picture.frame);
   if (!sheet) Tracer::error("No picture for the layer " + layer.identifier + ": sheet " + picture.sheet);
   toppingBitmap->x = toppingCenterX - toppingBitmap->width() / 2;
   toppingBitmap->y = toppingCenterY - toppingBitmap->height() / 2;
