@@ -16,7 +16,9 @@
 #include "events/GameControls.h"
 #include "managers/BitmapManager.h"
 #include "managers/ChallengeManager.h"
+#include "managers/CustomerManager.h"
 #include "managers/SoundManager.h"
+#include "managers/TicketManager.h"
 #include "platform/Sound.h"
 #include "platform/RecordStore.h"
 #include "platform/TextField.h"
@@ -342,6 +344,10 @@ void GameModule::removeMenuScreen() {
 // The day's life cycle
 
 int GameModule::currentDay() const { return userData ? userData->currentDay : 1; }
+
+bool GameModule::everyoneServed() const {
+  return customerManager && customerManager->outOfCustomers(true) && (!ticketManager || ticketManager->outOfTickets());
+}
 
 void GameModule::setupGame(const std::optional<YesterdayRecord>& yesterday) {
   removeEndOfDayScreen();

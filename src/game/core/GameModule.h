@@ -202,6 +202,9 @@ class GameModule : public px::Clip {
   void removeGame();
   void quitToTitle();
 
+  // Every customer of the day's line-up has come and gone and no ticket is left: the day can end.
+  bool everyoneServed() const;
+
  private:
   bool showScreen(ScreenKind kind, const std::optional<YesterdayRecord>& yesterday = std::nullopt);
   bool removeScreen(ScreenKind kind);

@@ -147,10 +147,13 @@ void Burger::askForServing() {
   if (!hud) return;
   if (hud->startTransition("giveOrder", -1)) {
     isWaitingToServe = false;
+    toldWaiting_ = false;
     return;
   }
-  // Another move is under way: the burger waits in transit and asks again next frame.
-  Tracer::info("The burger waits for the move to the serving station.");
+  // Another move is under way: the burger waits in transit and asks again next frame (said
+  // once, not every frame it waits).
+  if (!toldWaiting_) Tracer::info("The burger waits for the move to the serving station.");
+  toldWaiting_ = true;
 }
 
 void Burger::finishBurger() {

@@ -90,6 +90,7 @@ class Burger : public GameObject {
   void onDestroy() override;
 
  private:
+  bool toldWaiting_ = false;  // the wait for the serving station is in the log already
   void slideTray();
   void depart();
   void askForServing();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GameModule.h"
-#include "core/LaterDayObjects.h"
 #include "data/CustomerData.h"
 #include "data/UserData.h"
 #include "events/GameControls.h"
@@ -13,7 +12,6 @@
 #include "screens/OrderScreen.h"
 #include "screens/GiveOrderScreen.h"
 #include "screens/TakeOrderScreen.h"
-#include "utils/ArtParts.h"
 
 namespace ph {
 
@@ -70,13 +68,12 @@ void dropFrom(std::vector<CustomerManager::CustomerPtr>& line, const Customer* c
              line.end());
 }
 
-// The holder a portrait goes into at a station that joins the build later (none till then).
-template <DayObjectKind kind, class Station>
-px::ContainerPtr portraitHolder(const std::shared_ptr<Station>& station) {
-  return askLater<kind>(
-      station,
-      [](auto& s) { return s.clip ? ArtParts(s.clip).container("customerholder") : px::ContainerPtr{}; },
-      px::ContainerPtr{});
+// The portrait holder a station bound at set-up; none once the station is gone.
+px::ContainerPtr portraitHolder(const TakeOrderScreen* station) {
+  return station && station->clip ? station->customerHolder() : nullptr;
+}
+px::ContainerPtr portraitHolder(const GiveOrderScreen* station) {
+  return station && station->clip ? station->customerholder : nullptr;
 }
 
 }  // namespace
@@ -215,7 +212,7 @@ void Customer::shiftInWaitLine(double x) {
 void Customer::moveToTakeOrder() {
   if (isDestroyed()) return;
   timeOrderTaken = gameObj->controls ? gameObj->controls->gameplayTimer : 0;
-  if (px::ContainerPtr holder = portraitHolder<DayObjectKind::TakeOrderScreen>(gameObj->takeOrderScreen)) {
+  if (px::ContainerPtr holder = portraitHolder(gameObj->takeOrderScreen.get())) {
     holder->addChild(orderBitmap);
   }
   orderBitmap->x = 180;
@@ -284,7 +281,7 @@ void Customer::moveToWaitLine() {
 
 void Customer::moveToReceiveOrder() {
   if (isDestroyed()) return;
-  if (px::ContainerPtr holder = portraitHolder<DayObjectKind::GiveOrderScreen>(gameObj->giveOrderScreen)) {
+  if (px::ContainerPtr holder = portraitHolder(gameObj->giveOrderScreen.get())) {
     holder->addChild(orderBitmap);
   }
   orderBitmap->x = 180;

@@ -39,7 +39,7 @@ px::BitmapDataPtr sheetFrame(const GameModule& game, const std::string& name) {
 }
 
 // What a ticket needs of the build station's burger while it can take a ticket (a finished
-// burger with no ticket yet). The kitchen joins the build later; until then no burger is free.
+// burger with no ticket yet); without a build station no burger is free.
 struct FreeTray {
   bool free = false;
   bool hasTray = false;

@@ -236,9 +236,7 @@ void GameHUD::slideSideTray() {
     return;
   }
   // After the day's last serving it stays out.
-  const bool allServed = game.customerManager && game.customerManager->outOfCustomers(true) &&
-                         (!game.ticketManager || game.ticketManager->outOfTickets());
-  if (allServed) return;
+  if (game.everyoneServed()) return;
   if (x > game.OFFSCREEN_RIGHT) x = std::max(game.OFFSCREEN_RIGHT, x - TRAY_STEP);
 }
 

@@ -110,6 +110,9 @@ class GameHUD : public GameObject {
   px::ContainerPtr railInside() const { return parts_.railInside; }
   px::DisplayObjectPtr hiliteArrow() const { return parts_.hiliteArrow; }
   px::ContainerPtr zoomHolder() const { return parts_.zoomHolder; }
+  // The station markers at the bottom edge, which the serving station's bubbles line up with.
+  px::ClipPtr pointOrder() const { return parts_.pointOrder; }
+  px::ClipPtr pointBuild() const { return parts_.pointBuild; }
 
   // Where the zoom row may be dragged: x from W - Z to 0 while the row (Z wide) is at least as
   // wide as the view (W), else nowhere (a zero-width range at x 0); y stays.

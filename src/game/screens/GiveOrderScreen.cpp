@@ -145,10 +145,8 @@ void GiveOrderScreen::setupScreen() {
 
 void GiveOrderScreen::prepareActivating(int /*direction*/) {
   if (const std::shared_ptr<GameHUD> hud = gameObj->hud; hud && hud->clip) {
-    const px::DisplayObjectPtr pointOrder = hud->clip->findByPath("point_order");
-    const px::DisplayObjectPtr pointBuild = hud->clip->findByPath("point_build");
-    if (pointOrder) wait_inside->x = pointOrder->x - wait_bubble->x - bubbles->x;
-    if (pointBuild) build_inside->x = pointBuild->x - build_bubble->x - bubbles->x;
+    wait_inside->x = hud->pointOrder()->x - wait_bubble->x - bubbles->x;
+    build_inside->x = hud->pointBuild()->x - build_bubble->x - bubbles->x;
   }
   perfect_inside->x = gameObj->OFFSCREEN_LEFT;
   startPresentation();

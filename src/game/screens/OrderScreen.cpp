@@ -111,10 +111,7 @@ void OrderScreen::beforeActivating(int /*direction*/) {
 
 void OrderScreen::prepareActivating(int /*direction*/) {
   GameModule& game = *gameObj;
-  const bool noCustomers = game.customerManager && game.customerManager->outOfCustomers(true);
-  const bool noTickets = askLater<DayObjectKind::TicketManager>(
-      game.ticketManager, [](auto& tickets) { return tickets.outOfTickets(); }, true);
-  if (noCustomers && noTickets) {
+  if (game.everyoneServed()) {
     Tracer::debug("End the Day!");
     game.soundManager->playCachedSound("endofday.wav");
     if (game.hud) game.hud->hideStationButtons();
