@@ -47,14 +47,15 @@ FileReadStatus readWholeFile(const std::filesystem::path& path, Buffer& out, std
   }
   out.resize(static_cast<std::size_t>(st.st_size));
   // The size is only a hint: a file that grows meanwhile is read up to the limit and no further.
+  // Once the size is reached, a small read looks for the end (where nearly every file stops)
+  // instead of growing the buffer first.
   std::size_t done = 0;
-  for (;;) {
-    if (done == out.size()) {
-      if (out.size() > maxBytes) break;
-      const std::size_t more = std::max<std::size_t>(out.size(), 4096);
-      out.resize(out.size() + std::min(more, maxBytes + 1 - out.size()));
-    }
-    ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+  char probe[4096];
+  while (done <= maxBytes) {
+    const bool pastSize = done == out.size();
+    char* into = pastSize ? probe : reinterpret_cast<char*>(out.data()) + done;
+    const std::size_t room = pastSize ? sizeof probe : out.size() - done;
+    ssize_t n = ::read(fd, into, room);
     if (n < 0) {
       if (errno == EINTR) continue;
       why = path.string() + ": " + errnoText(errno);
@@ -63,6 +64,7 @@ FileReadStatus readWholeFile(const std::filesystem::path& path, Buffer& out, std
       return FileReadStatus::Unreadable;
     }
     if (n == 0) break;
+    if (pastSize) out.insert(out.end(), probe, probe + n);
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
