@@ -52,9 +52,9 @@ namespace {
 bool everyPixelOpaque(const px::BitmapData& data) {
   const std::uint32_t* p = data.pixels();
   const std::size_t n = std::size_t(data.pixelWidth()) * std::size_t(data.pixelHeight());
-  std::uint32_t all = 0xff000000u;
-  for (std::size_t i = 0; i < n; ++i) all &= p[i];
-  return (all & 0xff000000u) == 0xff000000u;
+  for (std::size_t i = 0; i < n; ++i)
+    if ((p[i] >> 24) != 0xffu) return false;  // most art has see-through corners: found at once
+  return true;
 }
 
 }  // namespace
