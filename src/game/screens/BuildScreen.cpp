@@ -601,28 +601,31 @@ void BuildScreen::clickTrash() {
   const bool draggingTicket = askLater<DayObjectKind::TicketManager>(
       gameObj->ticketManager, [](auto& tickets) { return static_cast<bool>(tickets.isDraggingTicket); }, false);
   if (draggingTicket || gameObj->tutorialRunning()) return;
-  burgerIsDone = false;
-  currentBurger->destroy();
-  makeBurger();
+  startNewBurger();
   if (gameObj->hud) gameObj->hud->removeContextTraining("trashbuild");
+  gameObj->soundManager->playCachedSound("buttonclick.wav");
+}
+
+// The burger goes and an empty one takes its place, with the row back at the bottom bun.
+void BuildScreen::startNewBurger() {
+  burgerIsDone = false;
+  if (currentBurger) currentBurger->destroy();
+  makeBurger();
+  showBottomBunRow();
+}
+
+// The topping row turned to the bottom bun (from the patty row, a switch to toppings does it).
+void BuildScreen::showBottomBunRow() {
   if (scrollMode == "topping") {
     centerOnBun();
   } else {
     clickSwitchTopping();
   }
-  gameObj->soundManager->playCachedSound("buttonclick.wav");
 }
 
 void BuildScreen::restoreAfterServing() {
   if (isDestroyed()) return;
-  burgerIsDone = false;
-  if (currentBurger) currentBurger->destroy();
-  makeBurger();
-  if (scrollMode == "topping") {
-    centerOnBun();
-  } else {
-    clickSwitchTopping();
-  }
+  startNewBurger();
   if (gameObj->hud) gameObj->hud->changeActiveTicket(1, true);
 }
 
@@ -631,11 +634,7 @@ void BuildScreen::restoreAfterServing() {
 void BuildScreen::prepareActivating(int /*direction*/) {
   if (!currentBurger) return;
   if (currentBurger->isEmpty()) {
-    if (scrollMode == "topping") {
-      centerOnBun();
-    } else {
-      clickSwitchTopping();
-    }
+    showBottomBunRow();
   } else if (scrollMode == "burger") {
     cleanupBurgers();
     populateBurgers();

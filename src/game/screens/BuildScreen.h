@@ -131,6 +131,8 @@ class BuildScreen : public StationScreen {
 
  private:
   void makeBurger();
+  void startNewBurger();
+  void showBottomBunRow();
   void layOutBins(int centreEntry, double centreOffset, const std::string& mode);
   void showEntry(int bin, int entry);
   void placePatty(int bin, BurgerPatty& patty);
