@@ -381,18 +381,12 @@ void GameHUD::changeActiveTicket(int direction, bool force) {
   gameObj->soundManager->playCachedSound("dropticket.wav");
 }
 
-void GameHUD::clickTicketLeft() {
-  if (isDestroyed()) return;
-  changeActiveTicket(-1);
-  if (whichContextTraining == "ticketbuttons") {
-    gameObj->userData->setTrained("ticketbuttons");
-    removeContextTraining("ticketbuttons");
-  }
-}
+void GameHUD::clickTicketLeft() { clickTicketArrow(-1); }
+void GameHUD::clickTicketRight() { clickTicketArrow(1); }
 
-void GameHUD::clickTicketRight() {
+void GameHUD::clickTicketArrow(int direction) {
   if (isDestroyed()) return;
-  changeActiveTicket(1);
+  changeActiveTicket(direction);
   if (whichContextTraining == "ticketbuttons") {
     gameObj->userData->setTrained("ticketbuttons");
     removeContextTraining("ticketbuttons");

@@ -124,6 +124,7 @@ class GameHUD : public GameObject {
   void onDestroy() override;
 
  private:
+  void clickTicketArrow(int direction);
   void setupScreen();
   void layOut();
   void setupAlerts();
