@@ -172,14 +172,16 @@ void GrillScreen::prepareActivating(int /*direction*/) {
 void GrillScreen::prepareDeactivating(int /*direction*/) {
   endBoosting(false);
   cancelTimerDrag();
-  // Once the grill starts to slide away its units no longer follow the finger: a held patty
-  // stays where the player last saw it, or a finger moving during the slide would carry it
-  // out of view for good.
-  for (const std::shared_ptr<BurgerPatty>& patty : patties_)
-    if (patty && patty->isDragging) patty->stopFollowing();
+  stopHeldPattiesFollowing();
 }
 
-void GrillScreen::leaveStation() {
+// Again once it has left, for a leave that came without the slide-out first.
+void GrillScreen::leaveStation() { stopHeldPattiesFollowing(); }
+
+// Once the grill starts to slide away its units no longer follow the finger: a held patty
+// stays where the player last saw it, or a finger moving during the slide would carry it out
+// of view for good.
+void GrillScreen::stopHeldPattiesFollowing() {
   for (const std::shared_ptr<BurgerPatty>& patty : patties_)
     if (patty && patty->isDragging) patty->stopFollowing();
 }

@@ -136,6 +136,7 @@ class GrillScreen : public StationScreen, public GrillRules {
   void onDestroy() override;
 
  private:
+  void stopHeldPattiesFollowing();
   void layOutBins();
   void buildGrease();
   void buildTimerStands();
