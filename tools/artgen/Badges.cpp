@@ -36,16 +36,6 @@ void label(cairo_t* cr, const std::string& s, double y, double size, Rgb colour 
   text(cr, s, SIZE / 2.0, y, size, colour, Align::Center, 1.3);
 }
 
-void starShape(cairo_t* cr, double cx, double cy, double r) {
-  cairo_new_path(cr);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
-    if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-    else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-  }
-  cairo_close_path(cr);
-}
-
 void head(cairo_t* cr, double x, double y, double s, Rgb shirt) {
   ellipse(cr, x, y + 6 * s, 5 * s, 4 * s);
   fillOutline(cr, shirt, 1);
@@ -63,7 +53,7 @@ void rosette(cairo_t* cr, Rgb c) {
     cairo_close_path(cr);
     fillOutline(cr, DINER_RED, 1);
   }
-  starShape(cr, cx, cy, 13);
+  starPath(cr, cx, cy, 13);
   fillOutline(cr, c, 1.3);
   ellipse(cr, cx, cy + 0.5, 6, 6);
   fillOutline(cr, lighter(c, 0.35), 1, darker(c, 0.4));
@@ -138,7 +128,7 @@ void drawBadge(cairo_t* cr, int index) {
       drawFoodIcon(cr, "medium", 9, 20, 20, 8);
       drawFoodIcon(cr, "bun_heel", 9, 26, 20, 6);
     } else {
-      starShape(cr, c, c - 2, 10);
+      starPath(cr, c, c - 2, 10);
       fillOutline(cr, MUSTARD, 1.2);
     }
     label(cr, "100%", 33, 7.5);
@@ -151,7 +141,7 @@ void drawBadge(cairo_t* cr, int index) {
   if (index <= 21) {  // service quality
     medal(cr, unlockTeal);
     label(cr, index == 20 ? "90%" : "95%", 24, 10);
-    starShape(cr, c, 9.5, 4);
+    starPath(cr, c, 9.5, 4);
     fillOutline(cr, MUSTARD, 0.9);
     return;
   }

@@ -77,11 +77,13 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double r) {
+void starPath(cairo_t* cr, double cx, double cy, double r) { starPath(cr, cx, cy, r, r * 0.45); }
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
   cairo_new_path(cr);
   for (int i = 0; i < 10; ++i) {
     const double a = -M_PI / 2 + i * M_PI / 5;
-    const double rr = i % 2 ? r * 0.45 : r;
+    const double rr = i % 2 ? inner : outer;
     if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
     else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
   }

@@ -56,6 +56,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A five-pointed star, point up, its inner corners at 0.45 of its radius.
 void starPath(cairo_t* cr, double cx, double cy, double r);
+// The same star with its inner points at `inner` from the centre.
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 // A short white arc near the top left of an ellipse: the house highlight.
 void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7);
 

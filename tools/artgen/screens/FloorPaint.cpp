@@ -35,12 +35,7 @@ void blueRibbon(cairo_t* cr, double cx, double cy, double r, bool first) {
 }
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb fill, double outline) {
-  cairo_new_path(cr);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? inner : outer;
-    cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-  }
-  cairo_close_path(cr);
+  starPath(cr, cx, cy, outer, inner);
   fillOutline(cr, fill, outline);
 }
 
