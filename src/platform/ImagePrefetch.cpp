@@ -35,21 +35,21 @@ bool ImagePrefetch::has(const std::string& url) const {
   return jobs_.count(url) > 0;
 }
 
-ImagePrefetch::Result ImagePrefetch::decode(const Job& job) {
+ImagePrefetch::Result ImagePrefetch::decodeFile(const std::filesystem::path& file, const Source& source) {
   Result r;
   std::vector<std::uint8_t> bytes;
   std::string why;
-  if (!readFileBytes(job.file.string(), bytes, &why)) {
+  if (!readFileBytes(file.string(), bytes, &why)) {
     r.error = "cannot read " + why;
     return r;
   }
   std::string error;
-  r.data = job.source.decoder->decode(bytes, error);
+  r.data = source.decoder->decode(bytes, error);
   if (!r.data) {
-    r.error = (error.empty() ? "not an image" : error) + ": " + job.file.string();
+    r.error = (error.empty() ? "not an image" : error) + ": " + file.string();
     return r;
   }
-  r.data = SymbolLibrary::asArt(std::move(r.data), job.source.density, job.source.shownDensity);
+  r.data = SymbolLibrary::asArt(std::move(r.data), source.density, source.shownDensity);
   return r;
 }
 
@@ -65,7 +65,7 @@ void ImagePrefetch::work() {
     it->second.state = Job::State::Decoding;
     const Job job = it->second;
     lock.unlock();
-    Result result = decode(job);
+    Result result = decodeFile(job.file, job.source);
     lock.lock();
     it = jobs_.find(url);
     if (it == jobs_.end()) continue;  // dropped by stop()
@@ -89,7 +89,7 @@ std::optional<ImagePrefetch::Result> ImagePrefetch::take(const std::string& url)
     jobs_.erase(it);
     queue_.erase(std::remove(queue_.begin(), queue_.end(), url), queue_.end());
     lock.unlock();
-    return decode(job);
+    return decodeFile(job.file, job.source);
   }
   changed_.wait(lock, [&] {
     auto at = jobs_.find(url);

@@ -58,6 +58,10 @@ class ImagePrefetch {
   // Stops the workers; what was not decoded yet is dropped.
   void stop();
 
+  // One file of the assets folder read and decoded into a picture of the art, or why not:
+  // what the workers do, and what a load does itself for a file not decoded ahead.
+  static Result decodeFile(const std::filesystem::path& file, const Source& source);
+
   // Counters for tests and benchmarks.
   std::size_t decodedByWorkers() const;
 
@@ -70,7 +74,6 @@ class ImagePrefetch {
     Result result;
     std::size_t bytes = 0;
   };
-  static Result decode(const Job& job);
   void work();
 
   mutable std::mutex mutex_;

@@ -103,16 +103,13 @@ void Loader::load(const std::string& url) {
   }
   std::filesystem::path file = rt.assetsDir() / *rel;
   rt.post([deliver, file] {
-    std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!readFileBytes(file.string(), bytes, &why)) return deliver(nullptr, "cannot read " + why);
-    ImageDecoder* dec = Runtime::current().imageDecoder();
+    Runtime& now = Runtime::current();
+    ImageDecoder* dec = now.imageDecoder();
     if (!dec) return deliver(nullptr, "no image decoder");
-    std::string error;
-    BitmapDataPtr data = dec->decode(bytes, error);
-    if (!data) return deliver(nullptr, (error.empty() ? "not an image" : error) + ": " + file.string());
     // Files of the assets folder are the art, at the library's density.
-    deliver(Runtime::current().library().asArt(std::move(data)), "");
+    const SymbolLibrary& lib = now.library();
+    const ImagePrefetch::Result got = ImagePrefetch::decodeFile(file, {dec, lib.density(), lib.shownDensity()});
+    deliver(got.data, got.error);
   });
 }
 
